@@ -1,0 +1,99 @@
+#include "core/game_state.h"
+
+namespace tavli {
+
+void PlaceInitialPosition(GameState& state) {
+  state.Board = BoardCells{};
+  auto stack = [&](int point, int count, i16 code) {
+    for (int slot = 1; slot <= count; ++slot) state.Board(slot, point) = code;
+  };
+  stack(1, 2, kPlayerChecker);
+  stack(12, 5, kPlayerChecker);
+  stack(17, 3, kPlayerChecker);
+  stack(19, 5, kPlayerChecker);
+  stack(24, 2, kComputerChecker);
+  stack(13, 5, kComputerChecker);
+  stack(8, 3, kComputerChecker);
+  stack(6, 5, kComputerChecker);
+  state.PlayerBar = state.ComputerBar = state.PlayerOff = state.ComputerOff = 0;
+}
+
+GameState InitialPosition() {
+  GameState state;
+  PlaceInitialPosition(state);
+  return state;
+}
+
+int FreeSlot(const GameState& state, int point) {
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (state.Board(slot, point) == kEmpty) return slot;
+  return 0;
+}
+
+int ComputerTop(const GameState& state, int point) {
+  for (int slot = kSlots; slot >= 1; --slot)
+    if (state.Board(slot, point) == kComputerChecker) return slot;
+  return 0;
+}
+
+int PlayerTop(const GameState& state, int point) {
+  for (int slot = kSlots; slot >= 1; --slot)
+    if (state.Board(slot, point) == kPlayerChecker) return slot;
+  return 0;
+}
+
+int PlayerPointsUpTo(const GameState& state, int point) {
+  int count = 0;
+  for (int p = point; p >= 1; --p)
+    if (state.Board(1, p) == kPlayerChecker) ++count;
+  return count;
+}
+
+int ComputerMayBearOff(const GameState& state) {
+  int result = state.ComputerBar > 0 ? 0 : 1;
+  for (int point = kPoints; point >= 7; --point)
+    if (state.Board(ComputerTop(state, point), point) == kComputerChecker) result = 0;
+  return result;
+}
+
+int PointState(const GameState& state, int point) {
+  if (point < 1 || point > kPoints) return kPointClosed;
+  const i16 first = state.Board(1, point);
+  const i16 second = state.Board(2, point);
+  // Later matches replace earlier ones, in this fixed order.
+  int result = kPointEmpty;
+  if (first == kPlayerChecker && second == kPlayerChecker) result = kPointClosed;
+  if (first == kPlayerChecker && second == kEmpty) result = kPointPlayerBlot;
+  if (first == kEmpty && second == kEmpty) result = kPointEmpty;
+  if (first == kComputerChecker) result = kPointComputerHeld;
+  return result;
+}
+
+int DistanceToPlayer(const GameState& state, int point) {
+  if (point > kPoints) return 0;
+  for (int p = point, distance = 0; p > 0; --p, ++distance) {
+    const int ps = PointState(state, p);
+    if (ps == kPointClosed || ps == kPointPlayerBlot) return distance;
+  }
+  return -1;
+}
+
+namespace {
+int CountOnBoard(const GameState& state, i16 code) {
+  int count = 0;
+  for (int point = 1; point <= kPoints; ++point)
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (state.Board(slot, point) == code) ++count;
+  return count;
+}
+}  // namespace
+
+int PlayerCheckerCount(const GameState& state) {
+  return CountOnBoard(state, kPlayerChecker) + state.PlayerBar + state.PlayerOff;
+}
+
+int ComputerCheckerCount(const GameState& state) {
+  return CountOnBoard(state, kComputerChecker) + state.ComputerBar + state.ComputerOff;
+}
+
+}  // namespace tavli

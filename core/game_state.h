@@ -1,0 +1,90 @@
+// The game in progress: the board, the dice still to play, the bars, the
+// borne-off counts, whose turn it is and the phase of the game.
+//
+// Orientation, stated once: the player (cell code 1) moves up from point 1
+// towards 24, home 19..24, enters on the point equal to the die and bears off
+// past 24. The computer (cell code 2) moves down from 24 towards 1, home 1..6,
+// enters on point 25 minus the die and bears off below 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tavli {
+
+using i16 = std::int16_t;
+
+inline constexpr int kPoints = 24;  // points 1..24; 0 and 25 exist and stay empty
+inline constexpr int kSlots = 16;   // stack places 1..16; slot 0 exists and stays empty
+inline constexpr int kCheckersPerSide = 15;
+
+// Cell codes of Board. Codes 3..5 stand in a cell only for one redraw.
+inline constexpr i16 kEmpty = 0;
+inline constexpr i16 kPlayerChecker = 1;
+inline constexpr i16 kComputerChecker = 2;
+inline constexpr i16 kDepartureMark = 3;
+inline constexpr i16 kArrivalMark = 4;
+inline constexpr i16 kSelectedMark = 5;
+
+// GamePhase values.
+inline constexpr i16 kNoGame = -1;
+inline constexpr i16 kInPlay = 0;
+inline constexpr i16 kPlayerWon = 1;
+inline constexpr i16 kComputerWon = 2;
+inline constexpr i16 kRefused = 13;
+
+// Board(slot, point): slot 1 is the checker at the edge of the board, each
+// higher slot one further towards the middle. Occupied slots of a point are
+// 1..n without gaps and hold one side's code.
+class BoardCells {
+ public:
+  i16& operator()(int slot, int point) { return cells_[slot][point]; }
+  i16 operator()(int slot, int point) const { return cells_[slot][point]; }
+  bool operator==(const BoardCells&) const = default;
+
+ private:
+  std::array<std::array<i16, kPoints + 2>, kSlots + 1> cells_{};
+};
+
+struct GameState {
+  BoardCells Board;
+  i16 Die1 = 0;
+  i16 Die2 = 0;
+  i16 ThrowKind = 0;  // 1 ordinary throw, 2 doubles
+  i16 PlayerBar = 0;
+  i16 ComputerBar = 0;
+  i16 PlayerOff = 0;
+  i16 ComputerOff = 0;
+  i16 ComputerBearing = 0;
+  i16 GamePhase = kNoGame;
+  i16 TurnFlag = 0;  // 1 the player's turn, 0 the computer's
+  // 0: undo snapshot must not be retaken this turn; 2: computer checkers hit
+  // since the last remark; 3: player's high doubles; 4: left-behind remark made.
+  std::array<i16, 11> TurnStats{};
+
+  bool operator==(const GameState&) const = default;
+};
+
+// Empties the board and places the opening position of every new game.
+void PlaceInitialPosition(GameState& state);
+GameState InitialPosition();
+
+// Board queries. They read the board and change nothing.
+int FreeSlot(const GameState& state, int point);
+int ComputerTop(const GameState& state, int point);
+int PlayerTop(const GameState& state, int point);
+int PlayerPointsUpTo(const GameState& state, int point);
+int ComputerMayBearOff(const GameState& state);
+// The point as the computer sees it.
+inline constexpr int kPointEmpty = 0;
+inline constexpr int kPointClosed = 1;  // two or more player checkers, or off the board
+inline constexpr int kPointPlayerBlot = 2;
+inline constexpr int kPointComputerHeld = 3;
+int PointState(const GameState& state, int point);
+int DistanceToPlayer(const GameState& state, int point);
+
+// Checkers of each side on the board plus bar plus borne off.
+int PlayerCheckerCount(const GameState& state);
+int ComputerCheckerCount(const GameState& state);
+
+}  // namespace tavli

@@ -1,0 +1,82 @@
+#include "core/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include "core/position_text.h"
+
+namespace tavli {
+namespace {
+
+GameState Pos(std::string_view text) {
+  std::string error;
+  auto state = FromText(text, &error);
+  EXPECT_TRUE(state) << error;
+  return state.value_or(GameState{});
+}
+
+TEST(BoardQueries, InitialPositionAnswersAsTheRulesSay) {
+  const GameState s = InitialPosition();
+  EXPECT_EQ(PlayerTop(s, 19), 5);
+  EXPECT_EQ(ComputerTop(s, 6), 5);
+  EXPECT_EQ(FreeSlot(s, 1), 3);
+  EXPECT_EQ(FreeSlot(s, 2), 1);
+  EXPECT_EQ(PointState(s, 1), kPointClosed);
+  EXPECT_EQ(PointState(s, 24), kPointComputerHeld);
+  EXPECT_EQ(PointState(s, 2), kPointEmpty);
+  EXPECT_EQ(DistanceToPlayer(s, 12), 0);
+  EXPECT_EQ(DistanceToPlayer(s, 11), 10);
+  EXPECT_EQ(ComputerMayBearOff(s), 0);
+  EXPECT_FALSE(BrokenInvariant(s));
+}
+
+TEST(BoardQueries, PointsOffTheBoardCountAsClosed) {
+  const GameState s = InitialPosition();
+  EXPECT_EQ(PointState(s, 0), kPointClosed);
+  EXPECT_EQ(PointState(s, 25), kPointClosed);
+  EXPECT_EQ(PointState(s, -3), kPointClosed);
+  EXPECT_EQ(DistanceToPlayer(s, 25), 0);
+}
+
+TEST(BoardQueries, OnePlayerCheckerIsABlotTwoAreClosed) {
+  const GameState s = Pos("p 3:1 4:2");
+  EXPECT_EQ(PointState(s, 3), kPointPlayerBlot);
+  EXPECT_EQ(PointState(s, 4), kPointClosed);
+  EXPECT_EQ(DistanceToPlayer(s, 10), 6);
+  EXPECT_EQ(DistanceToPlayer(s, 3), 0);
+  EXPECT_EQ(DistanceToPlayer(s, 2), -1);
+}
+
+TEST(BoardQueries, ComputerOnTheBarMayNotBearOff) {
+  GameState s = Pos("c 1:5 2:5 6:4; bar 0 1");
+  EXPECT_EQ(ComputerMayBearOff(s), 0);
+  s.ComputerBar = 0;
+  s.ComputerOff = 1;
+  EXPECT_EQ(ComputerMayBearOff(s), 1);
+  s.Board(1, 7) = kComputerChecker;
+  EXPECT_EQ(ComputerMayBearOff(s), 0);
+}
+
+TEST(BoardQueries, PlayerPointsUpToCountsOccupiedPointsAtOrBelow) {
+  const GameState s = InitialPosition();
+  EXPECT_EQ(PlayerPointsUpTo(s, 18), 3);  // points 1, 12, 17
+  EXPECT_EQ(PlayerPointsUpTo(s, 0), 0);
+  EXPECT_EQ(PlayerPointsUpTo(s, -4), 0);
+  EXPECT_EQ(PlayerPointsUpTo(Pos("p 19:5 20:5 21:5"), 18), 0);
+}
+
+TEST(BoardQueries, FreeSlotOfAFullPointIsZero) {
+  GameState s;
+  for (int slot = 1; slot <= kSlots; ++slot) s.Board(slot, 5) = kComputerChecker;
+  EXPECT_EQ(FreeSlot(s, 5), 0);
+  EXPECT_EQ(ComputerTop(s, 5), 16);
+}
+
+TEST(BoardQueries, PointStateLaterTestsReplaceEarlierOnes) {
+  // A mark in slot 1 matches none of the tests: the point reads as empty.
+  GameState s;
+  s.Board(1, 9) = kSelectedMark;
+  EXPECT_EQ(PointState(s, 9), kPointEmpty);
+}
+
+}  // namespace
+}  // namespace tavli

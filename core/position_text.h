@@ -1,0 +1,40 @@
+// Positions as text, read back by the same code that writes them.
+//
+// The compact form is one word of 28 integers separated by commas: points
+// 1..24 (positive: that many player checkers, negative: computer checkers),
+// then PlayerBar, ComputerBar, PlayerOff, ComputerOff. The readable form,
+// for tests, lists stacks by side: "p 1:2 12:5; c 24:2 13:5; bar 0 1; off 0 0; dice 6-5"
+// (the bar, off and dice parts are optional and default to zero).
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace tavli {
+
+inline constexpr std::string_view kOpeningPositionText =
+    "2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2,0,0,0,0";
+
+std::string PositionToText(const GameState& state);
+// On failure returns nothing and, when error is given, says what is wrong.
+std::optional<GameState> PositionFromText(std::string_view text, std::string* error = nullptr);
+
+std::string ToText(const GameState& state);
+std::optional<GameState> FromText(std::string_view text, std::string* error = nullptr);
+
+// The board mirrored for the other side: point p becomes 25 - p and the
+// sides swap, so the player's position can be played by the computer's code.
+GameState Mirrored(const GameState& state);
+
+// What is wrong with the position, or nothing: fifteen checkers a side,
+// no gaps in a stack, one side per point, no marks left behind.
+std::optional<std::string> BrokenInvariant(const GameState& state);
+
+// An ASCII drawing of the board with bars, trays and dice.
+std::ostream& operator<<(std::ostream& out, const GameState& state);
+
+}  // namespace tavli

@@ -1,0 +1,48 @@
+// Everything the game may ask of the world outside it. The window program
+// implements it with Qt; tests use a scripted stand-in that answers questions
+// from a queue and records what was shown and played. Texts arrive already
+// fetched from the string table.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace tavli {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+struct Message {
+  std::string text;
+  std::string title;
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+  Answer defaultAnswer = Answer::Ok;  // for Yes/No: the button Enter presses
+};
+
+enum class SoundMode { Wait, NoWait };
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // A modal message box; returns the button pressed (Ok for an OK box).
+  virtual Answer ShowMessage(const Message& message) = 0;
+  // The persona's message line, Label1.
+  virtual void SetMessageLine(const std::string& text) = 0;
+  // Plays a wave file named relative to the resource folder ("pouli_t1.wav",
+  // "2000kole.wav", "zaria/10065.wav"). Wait returns when the sound has ended.
+  virtual void PlaySound(std::string_view resourceName, SoundMode mode) = 0;
+  // Brings the drawn board in line with the game (DrawBoard).
+  virtual void Redraw() = 0;
+  // Repaints the window now, inside a long handler.
+  virtual void Refresh() = 0;
+  virtual void Beep() = 0;
+  // A short pause that paces the game; no user input is taken meanwhile.
+  virtual void Pause(std::chrono::milliseconds length) = 0;
+  virtual std::chrono::system_clock::time_point Now() = 0;
+};
+
+}  // namespace tavli
