@@ -1,0 +1,26 @@
+// The result and dice statistics of one game: one 88-byte record of a player
+// log. The statistics' totals use the same layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/settings.h"
+
+namespace tavli {
+
+struct GameRecord {
+  OleDate GameDate = 0;
+  std::int16_t Winner = 0;  // 1 the player, 2 the computer; below 1 no game
+  std::int16_t Kind = 0;    // 1 single game, 2 double game
+  std::int32_t PlayerPips = 0;
+  std::int32_t ComputerPips = 0;
+  std::array<std::int32_t, 3> PlayerWins{};
+  std::array<std::int32_t, 3> ComputerWins{};
+  std::array<std::int32_t, 11> Doubles{};  // 1 the computer's doubles, 2 the player's
+
+  bool operator==(const GameRecord&) const = default;
+};
+using TotalsRecord = GameRecord;
+
+}  // namespace tavli
