@@ -9,6 +9,12 @@ namespace tavli {
 
 inline constexpr int kNoPicture = -1;
 
+// The think bar's range and position.
+struct ThinkBar {
+  int maximum = 100;
+  int value = 0;
+};
+
 struct DieView {
   bool visible = false;
   int picture = kNoPicture;  // 0..6: "Zar" + picture + ".GIF"; 0 asks the player to throw
@@ -28,8 +34,7 @@ struct TableView {
   int zari1 = 0;                     // the throw as drawn, shown as numbers
   int zari2 = 0;
   bool selectPlayerEnabled = true;   // menu Command3
-  int thinkBarMaximum = 100;
-  int thinkBarValue = 0;
+  ThinkBar thinkBar;
 };
 
 }  // namespace tavli

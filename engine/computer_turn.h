@@ -6,16 +6,11 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/table_view.h"
 #include "engine/engine_host.h"
 #include "engine/move_table.h"
 
 namespace tavli {
-
-// The think bar's range and position; the window shows it when it repaints.
-struct ThinkBar {
-  int maximum = 100;
-  int value = 0;
-};
 
 // Scoring's per-turn factors, recomputed by every ScoreAllMoves.
 struct Evaluation {
