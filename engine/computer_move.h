@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/computer_turn.h"
+
+namespace tavli {
+
+// The computer's whole decision after its throw, and its playing on the
+// board: generation, scoring, selection, the chosen play, and bearing off
+// with what the play leaves.
+void PlayComputerMove(ComputerTurn& turn);
+
+}  // namespace tavli
