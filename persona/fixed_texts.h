@@ -1,0 +1,71 @@
+// The few words the program shows that are not in the string table: they are
+// the same whatever the language. Letter for letter, quirks included.
+#pragma once
+
+#include <string_view>
+
+namespace tavli {
+
+// The Lang window: its caption and frame, its two buttons and its check box.
+inline constexpr std::string_view kLangWindowTitle = "Select Language";
+inline constexpr std::string_view kLangGreekButton = "Greek";
+inline constexpr std::string_view kLangEnglishButton = "English";
+inline constexpr std::string_view kLangEnglishMenusCheck =
+    "I would like to choose Geek, but i want \"Menus\" in English, Thanks";
+
+// The test questions of the Lang window's buttons, with their titles.
+inline constexpr std::string_view kGreekTestQuestion =
+    "Μπορείς να διαβάσεις αυτό; Μπορείς να αλλάξεις γλώσσα πατώντας CTRL+L";
+inline constexpr std::string_view kGreekTestTitle = "Δοκιμή";
+inline constexpr std::string_view kEnglishTestQuestion =
+    "Can you read this? You can change language by pressing CTRL+L";
+inline constexpr std::string_view kEnglishTestTitle = "Test";
+
+// Title of the message boxes when the player cannot enter from the bar.
+inline constexpr std::string_view kBarTestTitle = "#@#&*@";
+// Title of the answers about the persona's coffee.
+inline constexpr std::string_view kCoffeeTitle = "!@%#$&*@";
+
+// The click inconsistency: "Debugger :" then UndoDie1, a blank and UndoDie2.
+inline constexpr std::string_view kDebuggerPrefix = "Debugger :";
+inline constexpr std::string_view kErrorTitle = "Velisa Error";
+
+// The buttons of the main window's back page; English in both languages.
+inline constexpr std::string_view kExplainButton = "EXPLAIN";
+inline constexpr std::string_view kBackButton = "BACK";
+
+// The prompt of the player selection's name box: 21 characters, always Greek.
+inline constexpr std::string_view kNamePrompt = "Βάλε το όνομα σου εδώ";
+// The name the bottom strip shows after "Cancel" in the player selection.
+inline constexpr std::string_view kGeneralPlayerName = "Tavli";
+
+// The first line of the moves analyzer's report.
+inline constexpr std::string_view kAnalyzerHeader = "Debuger Machine V1.0";
+// The analyzer's fixed pieces around the numbers.
+inline constexpr std::string_view kAnalyzerDeletedMoves = "   Deleted Moves: (";
+inline constexpr std::string_view kAnalyzerMovesPoints = "   Moves Points:  ";
+inline constexpr std::string_view kAnalyzerMoveSelected = "   Move Selected:  ";
+inline constexpr std::string_view kAnalyzerFrom = " From:";
+inline constexpr std::string_view kAnalyzerMovesSelected = " Moves Selected:";
+inline constexpr std::string_view kAnalyzerTotal = " Total: ";
+
+// What the donation window writes into its marker file.
+inline constexpr std::string_view kNoBankMark = "ΑΥΓΑ ΒΡΑΣΤΑ! NO MONEY!";
+
+// The tool tip of the About window's links.
+inline constexpr std::string_view kClickItTip = "CLICK IT!";
+
+// The statistics window before it is filled, and the joiner of its caption
+// with the player's name.
+inline constexpr std::string_view kStatsEmptyValue = "-";
+inline constexpr std::string_view kStatsEmptyShare = "0%";
+inline constexpr std::string_view kStatsEmptyLastGame = "**";
+inline constexpr std::string_view kStatsEmptyGameCount = "000";
+inline constexpr std::string_view kStatsCaptionJoin = " : ";
+
+// The joiners of the think bar's status line between the table's pieces.
+inline constexpr std::string_view kStatusBarOffJoin = "/";
+inline constexpr std::string_view kStatusSidesJoin = " ) - ";
+inline constexpr std::string_view kStatusEnd = " )";
+
+}  // namespace tavli
