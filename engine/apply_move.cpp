@@ -1,0 +1,64 @@
+// Playing the chosen candidate: its hits first, then its steps, each shown
+// before the board changes.
+#include "engine/apply_move.h"
+
+namespace tavli {
+
+namespace {
+
+// The persona comments one hit in five.
+void SendToBar(ComputerTurn& turn, int point) {
+  turn.state.Board(1, point) = kEmpty;
+  ++turn.state.PlayerBar;
+  if (1 + Int(5 * turn.rng.Rnd()) == 2) turn.host.HitRemark(turn.state.ThrowKind == 1);
+}
+
+void PlayHits(ComputerTurn& turn, int selected, int records) {
+  for (int k = 1; k <= records; ++k) {
+    const int point = turn.table.MoveHit(k, selected);
+    if (point <= 0 || PointState(turn.state, point) != kPointPlayerBlot) continue;
+    turn.table.MoveHit(k, selected) = 0;
+    SendToBar(turn, point);
+  }
+}
+
+// A step that lands on a blot no record named still hits it, so that the
+// two sides never share a point.
+void PlayStep(ComputerTurn& turn, int from, int to) {
+  GameState& state = turn.state;
+  turn.host.AnimateStep(from, to);
+  if (PointState(state, to) == kPointPlayerBlot) SendToBar(turn, to);
+  state.Board(ComputerTop(state, from), from) = kEmpty;
+  state.Board(FreeSlot(state, to), to) = kComputerChecker;
+}
+
+// After scoring shortened the candidate to one step so that the other die
+// can bear off, Die1 keeps that other die and Die2 is used.
+void KeepTheDieLeftForBearingOff(ComputerTurn& turn, int selected) {
+  GameState& state = turn.state;
+  const MoveTable& table = turn.table;
+  if (table.MoveScore(selected) <= 300 || table.BearOffStage != 3 || table.MoveFrom(2, selected) != 0)
+    return;
+  const int length = table.MoveFrom(1, selected) - table.MoveTo(1, selected);
+  if (length == state.Die1) {
+    state.Die1 = state.Die2;
+    state.Die2 = 0;
+  }
+  if (length == state.Die2) state.Die2 = 0;
+}
+
+}  // namespace
+
+void ApplySelectedMove(ComputerTurn& turn) {
+  const int selected = turn.table.SelectedMove;
+  const bool doubles = turn.state.ThrowKind == 2;
+  const int steps = doubles ? 4 : 2;
+  PlayHits(turn, selected, steps);
+  for (int s = 1; s <= steps; ++s) {
+    const int from = turn.table.MoveFrom(s, selected);
+    if (from > 0) PlayStep(turn, from, turn.table.MoveTo(s, selected));
+  }
+  if (!doubles) KeepTheDieLeftForBearingOff(turn, selected);
+}
+
+}  // namespace tavli

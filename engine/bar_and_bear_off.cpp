@@ -1,0 +1,130 @@
+// Entering from the bar and bearing off: played straight on the board with
+// local copies of the dice, clearing Die1 and Die2 as they are used.
+#include "engine/bar_and_bear_off.h"
+
+#include "engine/generation.h"
+#include "engine/generation_steps.h"
+
+namespace tavli {
+
+namespace {
+
+inline constexpr int kEntryBase = kPoints + 1;  // a die v enters on point 25 - v
+
+// Clears the die that entry value v(k) used: Die1 first, so that doubles
+// enter with Die1 and then with Die2.
+void UseDie(GameState& state, int (&v)[3], int k) {
+  if (v[k] == state.Die1) {
+    state.Die1 = 0;
+    v[1] = 0;
+  }
+  if (v[k] == state.Die2) {
+    state.Die2 = 0;
+    v[2] = 0;
+  }
+}
+
+void EnterOn(ComputerTurn& turn, int entry) {
+  --turn.state.ComputerBar;
+  turn.host.AnimateStep(0, entry);
+}
+
+// The fifteenth checker is off: nothing is left to play.
+void AnnounceWin(ComputerTurn& turn) {
+  turn.host.AnnounceComputerWin();
+  turn.state.Die1 = turn.state.Die2 = 0;
+  ClearMoveTable(turn.table, turn.state);
+}
+
+// Takes one checker off with value w, if the rules allow one: only from
+// point w while a checker stands on w..6, else from the highest point below
+// w. Nothing comes off while a checker is outside the home board or on the
+// bar. Returns whether a checker came off.
+bool BearOffWith(GameState& state, int w) {
+  if (w <= 0 || ComputerMayBearOff(state) != 1) return false;
+  int low = 1;
+  for (int p = 6; p >= w; --p)
+    if (IsComputerPoint(state, p)) low = w;
+  for (int p = w; p >= low; --p)
+    if (IsComputerPoint(state, p)) {
+      state.Board(ComputerTop(state, p), p) = kEmpty;
+      return true;
+    }
+  return false;
+}
+
+void CountBorneOff(ComputerTurn& turn) {
+  if (++turn.state.ComputerOff >= kCheckersPerSide) AnnounceWin(turn);
+}
+
+// REQUIRES: ThrowKind 2 on the generator's call. The second checker off turns
+// the rest into an ordinary throw of d and d; the third and fourth use up
+// Die1 and Die2.
+void BearOffDoubles(ComputerTurn& turn, int (&v)[5]) {
+  GameState& state = turn.state;
+  int count = 0;
+  for (int round = 0; round < 2; ++round)
+    for (int k = 1; k <= 2; ++k) {
+      if (!BearOffWith(state, v[k])) continue;
+      if (count == 1) state.ThrowKind = 1;
+      if (count == 2) {
+        if (v[k] == state.Die1) state.Die1 = 0;
+        v[1] = 0;
+      }
+      if (count == 3) {
+        if (v[k] == state.Die2) state.Die2 = 0;
+        v[2] = 0;
+      }
+      CountBorneOff(turn);
+      ++count;
+    }
+}
+
+}  // namespace
+
+int EnterFromBar(ComputerTurn& turn) {
+  GameState& state = turn.state;
+  int v[3] = {0, state.Die1, state.Die2};
+  for (int k = 1; k <= 2; ++k) {
+    const int entry = kEntryBase - v[k];
+    if (state.ComputerBar <= 0 || v[k] <= 0) continue;
+    if (state.Board(2, entry) != kEmpty || state.Board(1, entry) != kPlayerChecker) continue;
+    EnterOn(turn, entry);
+    state.Board(1, entry) = kComputerChecker;
+    ++state.PlayerBar;
+    UseDie(state, v, k);
+  }
+  for (int k = 1; k <= 2; ++k) {
+    const int entry = kEntryBase - v[k];
+    if (state.ComputerBar <= 0 || v[k] <= 0 || state.Board(1, entry) == kPlayerChecker) continue;
+    EnterOn(turn, entry);
+    state.Board(FreeSlot(state, entry), entry) = kComputerChecker;
+    UseDie(state, v, k);
+  }
+  return state.ComputerBar > 0 || (v[1] == 0 && v[2] == 0) ? 1 : 0;
+}
+
+int BearOffPlay(ComputerTurn& turn) {
+  GameState& state = turn.state;
+  MoveTable& table = turn.table;
+  int v[5] = {0, state.Die1, state.Die2, state.Die1, state.Die1};
+  if (table.BearOffStage > 0 || state.ThrowKind == 1) {
+    if (table.BearOffStage == 0) table.BearOffStage = 2;
+    const int values = 4 - table.BearOffStage;  // fixed before a win clears the table
+    for (int j = 1; j <= values; ++j) {
+      if (!BearOffWith(state, v[j])) continue;
+      if (v[j] == state.Die1) state.Die1 = 0;
+      if (v[j] == state.Die2) state.Die2 = 0;
+      v[j] = 0;
+      CountBorneOff(turn);
+    }
+  }
+  if (state.ThrowKind == 2) BearOffDoubles(turn, v);
+  table.BearOffStage = 0;
+  if (state.ComputerOff < kCheckersPerSide) return v[1] == 0 && v[2] == 0 ? 1 : 0;
+  state.GamePhase = kComputerWon;
+  turn.host.ComputerWonGame();
+  return 1;
+}
+
+}  // namespace tavli
