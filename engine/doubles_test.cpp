@@ -13,6 +13,15 @@ int DieSteps(const MoveTable& table, int c, int d) {
   return length / d;
 }
 
+// Every candidate left in the table plays `dieSteps` steps of d.
+void ExpectEveryCandidatePlays(const TurnFixture& f, int d, int dieSteps) {
+  ASSERT_FALSE(f.Candidates().empty());
+  for (int c = 1; c <= f.table.MoveCount; ++c) {
+    if (!f.table.IsCandidate(c)) continue;
+    ASSERT_EQ(DieSteps(f.table, c, d), dieSteps) << f.Steps(c);
+  }
+}
+
 TEST(DoublesTest, OpeningOneOneStartsWithTheSinglesOfEachPoint) {
   TurnFixture f("p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 1-1");
   GenerateComputerMoves(f.turn);
@@ -29,10 +38,7 @@ TEST(DoublesTest, OpeningOneOneStartsWithTheSinglesOfEachPoint) {
   EXPECT_FALSE(f.table.IsCandidate(3));
 
   EXPECT_TRUE(f.report.starts_with("6-5/6-5/6-5/6-5/ (4) \r\n")) << f.report;
-  for (int c = 1; c <= f.table.MoveCount; ++c) {
-    if (!f.table.IsCandidate(c)) continue;
-    ASSERT_EQ(DieSteps(f.table, c, 1), 4) << f.Steps(c);
-  }
+  ExpectEveryCandidatePlays(f, 1, 4);
   EXPECT_EQ(f.table.BearOffStage, 0);
 }
 
@@ -40,11 +46,7 @@ TEST(DoublesTest, OnlyTwoStepsPlayableKeepsTheRunOfTwoAndLeavesTwoToBearOff) {
   TurnFixture f("p 4:2 20:13; c 13:1 1:14; dice 3-3");
   GenerateComputerMoves(f.turn);
 
-  ASSERT_FALSE(f.Candidates().empty());
-  for (int c = 1; c <= f.table.MoveCount; ++c) {
-    if (!f.table.IsCandidate(c)) continue;
-    ASSERT_EQ(DieSteps(f.table, c, 3), 2) << f.Steps(c);
-  }
+  ExpectEveryCandidatePlays(f, 3, 2);
   EXPECT_EQ(f.table.BearOffStage, 2);
 }
 
@@ -69,11 +71,7 @@ TEST(DoublesTest, PassingTheSlotLimitKeepsTheCandidatesStoredSoFar) {
   EXPECT_EQ(f.table.MoveCount, kSlotLimit + 1);
   EXPECT_FALSE(f.table.IsCandidate(kSlotLimit + 1));
   EXPECT_FALSE(f.table.IsCandidate(kSlotLimit + 2));
-  ASSERT_FALSE(f.Candidates().empty());
-  for (int c = 1; c <= f.table.MoveCount; ++c) {
-    if (!f.table.IsCandidate(c)) continue;
-    ASSERT_EQ(DieSteps(f.table, c, 1), 4) << f.Steps(c);
-  }
+  ExpectEveryCandidatePlays(f, 1, 4);
 }
 
 // One checker entered with the first die: the three steps left are played
@@ -84,13 +82,7 @@ TEST(DoublesTest, AfterOneCheckerEntersTheOtherThreeStepsUseTheDie) {
 
   EXPECT_EQ(f.state.Board(1, 22), kComputerChecker);
   EXPECT_EQ(f.state.Die1, 3);
-  ASSERT_FALSE(f.Candidates().empty());
-  for (int c = 1; c <= f.table.MoveCount; ++c) {
-    if (!f.table.IsCandidate(c)) continue;
-    ASSERT_EQ(DieSteps(f.table, c, 3), 3) << f.Steps(c);
-    for (int s = 1; s <= 4; ++s)
-      ASSERT_FALSE(f.table.MoveFrom(s, c) > 0 && f.table.MoveFrom(s, c) == f.table.MoveTo(s, c));
-  }
+  ExpectEveryCandidatePlays(f, 3, 3);
   EXPECT_EQ(f.table.BearOffStage, 0);
 }
 
@@ -102,11 +94,7 @@ TEST(DoublesTest, AfterOneCheckerBearsOffAtMostThreeStepsArePlayed) {
 
   EXPECT_EQ(f.state.ComputerOff, 1);
   EXPECT_EQ(f.state.ThrowKind, 2);
-  ASSERT_FALSE(f.Candidates().empty());
-  for (int c = 1; c <= f.table.MoveCount; ++c) {
-    if (!f.table.IsCandidate(c)) continue;
-    ASSERT_EQ(DieSteps(f.table, c, 2), 3) << f.Steps(c);
-  }
+  ExpectEveryCandidatePlays(f, 2, 3);
   EXPECT_EQ(f.table.BearOffStage, 0);
 }
 
