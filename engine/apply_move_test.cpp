@@ -1,0 +1,110 @@
+#include "engine/apply_move.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/turn_fixture.h"
+
+namespace tavli {
+namespace {
+
+using ::testing::ElementsAre;
+
+void SetCandidate(MoveTable& table, int c, std::initializer_list<std::pair<int, int>> steps) {
+  int s = 0;
+  for (const auto& [from, to] : steps) {
+    table.MoveFrom(++s, c) = static_cast<i16>(from);
+    table.MoveTo(s, c) = static_cast<i16>(to);
+  }
+  table.SelectedMove = static_cast<i16>(c);
+}
+
+TEST(ApplySelectedMoveTest, HitsGoToTheBarBeforeTheStepIsShown) {
+  TurnFixture f("p 18:1 1:14; c 24:2 6:13; dice 6-5");
+  SetCandidate(f.table, 3, {{24, 13}});
+  f.table.MoveHit(1, 3) = 18;
+  ApplySelectedMove(f.turn);
+
+  EXPECT_EQ(f.state.PlayerBar, 1);
+  EXPECT_EQ(f.state.Board(1, 18), kEmpty);
+  EXPECT_EQ(f.table.MoveHit(1, 3), 0);
+  EXPECT_EQ(ComputerTop(f.state, 24), 1);
+  EXPECT_EQ(ComputerTop(f.state, 13), 1);
+  EXPECT_EQ(f.host.calls.back(), "step 24>13");
+  EXPECT_FALSE(BrokenInvariant(f.state));
+}
+
+TEST(ApplySelectedMoveTest, DoublesStepsMayMoveCheckersThatJustArrived) {
+  TurnFixture f("p 24:15; c 8:2 6:3 4:1 1:9; dice 2-2");
+  SetCandidate(f.table, 1, {{8, 6}, {8, 6}, {6, 4}, {6, 4}});
+  ApplySelectedMove(f.turn);
+
+  EXPECT_EQ(ComputerTop(f.state, 8), 0);
+  EXPECT_EQ(ComputerTop(f.state, 6), 3);
+  EXPECT_EQ(ComputerTop(f.state, 4), 3);
+  EXPECT_THAT(f.host.calls, ElementsAre("step 8>6", "step 8>6", "step 6>4", "step 6>4"));
+}
+
+TEST(ApplySelectedMoveTest, AShortenedCandidateLeavesTheOtherDieForBearingOff) {
+  struct Case {
+    int to, die1, die2;
+  };
+  for (const Case& c : {Case{4, 2, 0}, Case{7, 5, 0}}) {
+    TurnFixture f("p 24:15; c 9:1 1:14; dice 5-2");
+    SetCandidate(f.table, 2, {{9, c.to}});
+    f.table.MoveScore(2) = 301;
+    f.table.BearOffStage = 3;
+    ApplySelectedMove(f.turn);
+    EXPECT_EQ(f.state.Die1, c.die1) << "9>" << c.to;
+    EXPECT_EQ(f.state.Die2, c.die2) << "9>" << c.to;
+  }
+}
+
+// A chance is drawn for every hit; a remark comes with its line only on an
+// ordinary throw.
+TEST(ApplySelectedMoveTest, EveryHitDrawsTheChanceOfARemark) {
+  for (const bool doubles : {true, false})
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    TurnFixture f(doubles ? "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-2"
+                          : "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-4", seed);
+    SetCandidate(f.table, 1, {{22, 20}, {22, 18}});
+    f.table.MoveHit(1, 1) = 20;
+    f.table.MoveHit(2, 1) = 18;
+    Random expected(seed);
+    std::vector<std::string> remarks;
+    for (int hit = 0; hit < 2; ++hit)
+      if (1 + Int(5 * expected.Rnd()) == 2) remarks.push_back(doubles ? "remark" : "remark line");
+    ApplySelectedMove(f.turn);
+
+    std::vector<std::string> made;
+    for (const auto& call : f.host.calls)
+      if (call.starts_with("remark")) made.push_back(call);
+    ASSERT_EQ(made, remarks) << "seed " << seed;
+    ASSERT_EQ(f.rng.Rnd(), expected.Rnd()) << "seed " << seed;
+  }
+}
+
+TEST(ApplySelectedMoveTest, AStepLandingOnAnUnrecordedBlotHitsIt) {
+  TurnFixture f("p 20:1 1:14; c 24:2 6:13; dice 4-3");
+  SetCandidate(f.table, 1, {{24, 20}, {24, 21}});
+  ApplySelectedMove(f.turn);
+
+  EXPECT_EQ(f.state.PlayerBar, 1);
+  EXPECT_EQ(f.state.Board(1, 20), kComputerChecker);
+  EXPECT_FALSE(BrokenInvariant(f.state));
+}
+
+TEST(ApplySelectedMoveTest, ARecordOfAPointNoLongerABlotIsSkipped) {
+  TurnFixture f("p 20:2 1:13; c 24:2 6:13; dice 4-3");
+  SetCandidate(f.table, 1, {{24, 21}});
+  f.table.MoveHit(1, 1) = 20;
+  f.table.MoveHit(2, 1) = 21;
+  ApplySelectedMove(f.turn);
+
+  EXPECT_EQ(f.state.PlayerBar, 0);
+  EXPECT_EQ(PlayerTop(f.state, 20), 2);
+  EXPECT_FALSE(BrokenInvariant(f.state));
+}
+
+}  // namespace
+}  // namespace tavli
