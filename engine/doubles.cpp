@@ -11,6 +11,7 @@ namespace {
 
 inline constexpr int kMaxSteps = 4;
 
+// REQUIRES: ThrowKind 2 and Die1 the die value (not 0).
 class DoublesListing {
  public:
   DoublesListing(ComputerTurn& turn, SlotCounter& slots)
@@ -316,7 +317,7 @@ bool LandsOn(const MoveTable& table, int c, int point, int d) {
 
 // After a bar entry or a bear-off used one die step, every candidate is cut
 // to the steps the throw has left; a cut run keeps only the blots it still
-// lands on.
+// lands on. REQUIRES: stepsLeft 1..3, Die1 the die value.
 void CutToStepsLeft(ComputerTurn& turn, int stepsLeft) {
   MoveTable& table = turn.table;
   const GameState& state = turn.state;
@@ -339,6 +340,7 @@ void CutToStepsLeft(ComputerTurn& turn, int stepsLeft) {
 
 // Keeps the candidates that play the most die steps, at most the steps left,
 // and leaves in BearOffStage how many remain for bearing off.
+// REQUIRES: Die1 the die value (not 0).
 void KeepLongestDoubles(ComputerTurn& turn, int stepsLeft) {
   MoveTable& table = turn.table;
   const int d = turn.state.Die1;

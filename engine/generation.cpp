@@ -18,6 +18,7 @@ struct OrdinaryDice {
   int w2;
 };
 
+// REQUIRES: ThrowKind 1 and at least one die not yet used.
 class OrdinaryListing {
  public:
   OrdinaryListing(ComputerTurn& turn, SlotCounter& slots, OrdinaryDice dice)
