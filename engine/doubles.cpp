@@ -346,13 +346,11 @@ void KeepLongestDoubles(ComputerTurn& turn, int stepsLeft) {
   const int d = turn.state.Die1;
   turn.report.clear();
   table.BearOffStage = 0;
-  auto hasLength = [&](int m) {
-    for (int c = 1; c <= table.MoveCount; ++c)
-      if (table.IsCandidate(c) && DieStepsOf(table, c, d) == m) return true;
-    return false;
-  };
-  int longest = stepsLeft;
-  while (longest >= 1 && !hasLength(longest)) --longest;
+  int longest = 0;
+  for (int c = 1; c <= table.MoveCount; ++c) {
+    const int steps = table.IsCandidate(c) ? DieStepsOf(table, c, d) : 0;
+    if (steps <= stepsLeft) longest = std::max(longest, steps);
+  }
   if (longest == 0) return;
   for (int c = 1; c <= table.MoveCount; ++c) {
     if (!table.IsCandidate(c)) continue;
