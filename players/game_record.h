@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/settings.h"
@@ -22,5 +23,13 @@ struct GameRecord {
   bool operator==(const GameRecord&) const = default;
 };
 using TotalsRecord = GameRecord;
+
+inline constexpr std::size_t kGameRecordSize = 88;
+using GameRecordBytes = std::array<std::uint8_t, kGameRecordSize>;
+
+GameRecordBytes EncodeGameRecord(const GameRecord& record);
+GameRecord DecodeGameRecord(const GameRecordBytes& bytes);
+// Whether the record holds a game; every reader skips the others.
+inline bool IsGame(const GameRecord& record) { return record.Winner >= 1; }
 
 }  // namespace tavli

@@ -1,7 +1,10 @@
-// The player's game log: one 88-byte record per finished or forfeited game.
+// The player's game log: one 88-byte record per finished or forfeited game,
+// appended and never rewritten.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <string>
 
 #include "players/game_record.h"
@@ -13,8 +16,19 @@ inline constexpr int kMaxLogGames = 10019;
 enum class AppendResult { Written, LogFull, Failed };
 
 // Appends the record to the log playerFile in folder. A full log is left as
-// it is; so is one that cannot be written.
+// it is; so is one that cannot be written. The record goes into the slot
+// after the last whole record, so a record torn by an earlier crash is
+// overwritten rather than followed.
 AppendResult AppendGameRecord(const std::filesystem::path& folder, const std::string& playerFile,
                               const GameRecord& record);
+
+using LogVisitor = std::function<void(const GameRecord&)>;
+// Hands every whole record of the log to visit, in order, also those that
+// hold no game; a torn last record is not one. False when the log could not
+// be read to its end.
+bool ReadGameLog(std::istream& log, const LogVisitor& visit);
+// The same for the log playerFile in folder, created empty when missing.
+bool ReadGameLog(const std::filesystem::path& folder, const std::string& playerFile,
+                 const LogVisitor& visit);
 
 }  // namespace tavli

@@ -1,0 +1,51 @@
+// Player logs laid out by hand, byte by byte, for the tests: what the
+// original program wrote, independent of our own encoder.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tavli::fixture {
+
+using ByteList = std::vector<std::uint8_t>;
+
+inline void PutLittleEndian(ByteList& bytes, std::uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+struct Game {
+  std::int16_t winner = 1;
+  std::int16_t kind = 1;
+  std::int32_t playerPips = 0;
+  std::int32_t computerPips = 0;
+  std::int32_t computerDoubles = 0;
+  std::int32_t playerDoubles = 0;
+};
+
+// One 88-byte record dated 15 March 2023, 12:00 (OLE 45000.5).
+inline ByteList Record(const Game& game) {
+  ByteList bytes = {0x00, 0x00, 0x00, 0x00, 0x10, 0xF9, 0xE5, 0x40};
+  PutLittleEndian(bytes, static_cast<std::uint16_t>(game.winner), 2);
+  PutLittleEndian(bytes, static_cast<std::uint16_t>(game.kind), 2);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.playerPips), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.computerPips), 4);
+  bytes.resize(44, 0);  // PlayerWins and ComputerWins stay zero in a log
+  PutLittleEndian(bytes, 0, 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.computerDoubles), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.playerDoubles), 4);
+  bytes.resize(88, 0);
+  return bytes;
+}
+
+inline ByteList Log(const std::vector<Game>& games) {
+  ByteList bytes;
+  for (const Game& game : games) {
+    const ByteList record = Record(game);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+inline const Game kZeroRecord{0, 0, 0, 0, 0, 0};
+
+}  // namespace tavli::fixture

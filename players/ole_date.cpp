@@ -1,0 +1,50 @@
+#include "players/ole_date.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tavli {
+namespace {
+
+using std::chrono::system_clock;
+using Days = std::chrono::duration<double, std::ratio<86400>>;
+
+// 30 December 1899 is 25569 days before the Unix epoch.
+constexpr double kUnixEpochAsOleDate = 25569;
+// 1 January 100 and 31 December 9999, the range OLE dates are defined for.
+constexpr double kFirstOleDate = -657434;
+constexpr double kLastOleDate = 2958466;
+
+}  // namespace
+
+OleDate ToOleDate(system_clock::time_point time) {
+  const double days = Days(time.time_since_epoch()).count() + kUnixEpochAsOleDate;
+  const double whole = std::floor(days);
+  const double fraction = days - whole;
+  return whole >= 0 ? days : whole - fraction;
+}
+
+std::optional<system_clock::time_point> FromOleDate(OleDate date) {
+  if (!(date >= kFirstOleDate && date < kLastOleDate)) return std::nullopt;
+  const double whole = std::trunc(date);
+  const double days = whole + std::fabs(date - whole) - kUnixEpochAsOleDate;
+  const auto milliseconds = std::llround(days * 86'400'000.0);
+  return system_clock::time_point(std::chrono::milliseconds(milliseconds));
+}
+
+std::string IsoDate(OleDate date) {
+  const auto time = FromOleDate(date);
+  if (!time) return "-";
+  const auto seconds = std::chrono::round<std::chrono::seconds>(*time);
+  const auto day = std::chrono::floor<std::chrono::days>(seconds);
+  const std::chrono::year_month_day ymd(day);
+  const std::chrono::hh_mm_ss clock(seconds - day);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
+  return text;
+}
+
+}  // namespace tavli

@@ -1,0 +1,23 @@
+// OLE Automation dates, as the record files store them: a double counting
+// whole days since 30 December 1899, its fraction the time of day. Before
+// that day the whole part is negative and the fraction still counts forward
+// (-1.25 is 29 December 1899, 06:00).
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "core/settings.h"
+
+namespace tavli {
+
+OleDate ToOleDate(std::chrono::system_clock::time_point time);
+// None for a date outside the years 100..9999 or not a number at all, as a
+// damaged record may hold.
+std::optional<std::chrono::system_clock::time_point> FromOleDate(OleDate date);
+// "2026-12-13T18:55:00", to the nearest second; "-" for a date FromOleDate
+// refuses.
+std::string IsoDate(OleDate date);
+
+}  // namespace tavli

@@ -1,0 +1,48 @@
+#include "players/player_names.h"
+
+#include <system_error>
+
+#include "players/text_encoding.h"
+
+namespace tavli {
+namespace {
+
+constexpr std::size_t kLongestName = 18 + 4;
+
+bool HasForbiddenCharacter(std::string_view name) {
+  for (const char c : name) {
+    const bool control = static_cast<unsigned char>(c) < 0x20;
+    if (control || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsAcceptedPlayerName(std::string_view typed) {
+  return !HasForbiddenCharacter(typed) && CharacterCount(typed) <= kLongestName &&
+         FitsWindows1253(typed);
+}
+
+std::string PlayerFileForName(std::string_view typed) {
+  return std::string(typed) + std::string(kPlayerFileEnding);
+}
+
+std::optional<std::filesystem::path> PlayerLogPath(const std::filesystem::path& folder,
+                                                   std::string_view playerFile) {
+  if (!playerFile.ends_with(kPlayerFileEnding) || HasForbiddenCharacter(playerFile)) {
+    return std::nullopt;
+  }
+  return folder / std::u8string(playerFile.begin(), playerFile.end());
+}
+
+bool DeletePlayerFile(const std::filesystem::path& folder, std::string_view playerFile) {
+  const auto file = PlayerLogPath(folder, playerFile);
+  std::error_code error;
+  if (!file || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*file, error))) {
+    return false;
+  }
+  return std::filesystem::remove(*file, error);
+}
+
+}  // namespace tavli

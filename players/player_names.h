@@ -1,0 +1,29 @@
+// Players are log files "NAME.usr" directly inside the data folder. These
+// rules keep every name that reaches the file system to one such file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavli {
+
+inline constexpr std::string_view kPlayerFileEnding = ".usr";
+
+// The name rule of text 29, for a name typed in the player selection window:
+// none of \ / : * ? " < > | nor a control character, and its length minus 4
+// not above 18 (so 22 characters pass). Also refused: characters that the
+// settings file cannot store, since the name must come back from it.
+bool IsAcceptedPlayerName(std::string_view typed);
+// The log file of a typed name. REQUIRES: IsAcceptedPlayerName(typed).
+std::string PlayerFileForName(std::string_view typed);
+// The log's path, or none unless playerFile is one plain file name (no
+// folder, none of the characters the name rule refuses) ending in ".usr".
+std::optional<std::filesystem::path> PlayerLogPath(const std::filesystem::path& folder,
+                                                   std::string_view playerFile);
+// Deletes the log playerFile directly inside folder; nothing else, ever.
+// False when there was no such file to delete or it could not be deleted.
+bool DeletePlayerFile(const std::filesystem::path& folder, std::string_view playerFile);
+
+}  // namespace tavli

@@ -1,0 +1,110 @@
+#include "players/settings_file.h"
+
+#include <algorithm>
+
+#include "players/ole_date.h"
+#include "players/player_names.h"
+#include "players/record_file.h"
+#include "players/text_encoding.h"
+
+namespace tavli {
+namespace {
+
+using SettingsSlot = std::array<std::uint8_t, kSettingsSlotSize>;
+constexpr std::size_t kNameFieldOffset = 22;
+
+SettingsSlot ZeroPadded(ConstBytes bytes) {
+  SettingsSlot slot{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), slot.size()), slot.begin());
+  return slot;
+}
+
+SettingsSlot ReadSlot(const std::filesystem::path& file) {
+  return ZeroPadded(ReadFirstSlot(file, kSettingsSlotSize).value_or(std::vector<std::uint8_t>{}));
+}
+
+i16 InRangeOr(i16 value, i16 lowest, i16 highest, i16 startUp) {
+  return value >= lowest && value <= highest ? value : startUp;
+}
+
+bool Storable(const std::string& playerFile) {
+  return FitsWindows1253(playerFile) &&
+         TextFieldSize(playerFile) <= kSettingsSlotSize - kNameFieldOffset;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record) {
+  std::vector<std::uint8_t> bytes(kNameFieldOffset + TextFieldSize(record.PlayerFile));
+  RecordWriter out(bytes);
+  out.PutInt16(record.BoardStyle);
+  out.PutInt16(record.PieceStyle[1]);
+  out.PutInt16(record.PieceStyle[2]);
+  out.PutInt16(record.TableStyle);
+  out.PutInt16(record.ThinkBarOn);
+  out.PutInt16(0);  // reserved
+  out.PutInt16(record.LangChoice);
+  out.PutDouble(record.LastPlayedDate);
+  out.PutText(record.PlayerFile);
+  return bytes;
+}
+
+SettingsRecord DecodeSettingsRecord(ConstBytes bytes) {
+  const SettingsSlot slot = ZeroPadded(bytes);
+  RecordReader in(slot);
+  SettingsRecord record;
+  record.BoardStyle = in.GetInt16();
+  record.PieceStyle[1] = in.GetInt16();
+  record.PieceStyle[2] = in.GetInt16();
+  record.TableStyle = in.GetInt16();
+  record.ThinkBarOn = in.GetInt16();
+  in.GetInt16();  // reserved
+  record.LangChoice = in.GetInt16();
+  record.LastPlayedDate = in.GetDouble();
+  record.PlayerFile = in.GetText().value_or("");
+  return record;
+}
+
+void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
+  const SettingsSlot slot = ReadSlot(folder / kSettingsFileName);
+  const SettingsRecord saved = DecodeSettingsRecord(slot);
+  if (saved.PlayerFile.empty() || !PlayerLogPath(folder, saved.PlayerFile)) return;
+  const Settings startUp;
+  settings.PlayerFile = saved.PlayerFile;
+  settings.ThinkBarOn = InRangeOr(saved.ThinkBarOn, 0, 1, startUp.ThinkBarOn);
+  for (int side : {1, 2}) {
+    settings.PieceStyle[side] = InRangeOr(saved.PieceStyle[side], 1, 8, startUp.PieceStyle[side]);
+  }
+  settings.BoardStyle = InRangeOr(saved.BoardStyle, 0, 3, startUp.BoardStyle);
+  settings.TableStyle = InRangeOr(saved.TableStyle, 0, 2, startUp.TableStyle);
+  settings.LastPlayedDate =
+      FromOleDate(saved.LastPlayedDate) ? saved.LastPlayedDate : startUp.LastPlayedDate;
+  settings.LangChoice =
+      InRangeOr(saved.LangChoice, kLangNotChosen, kLangGreekEnglishMenus, startUp.LangChoice);
+}
+
+bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDate now) {
+  settings.LastPlayedDate = now;
+  SettingsRecord record;
+  record.BoardStyle = settings.BoardStyle;
+  record.PieceStyle = settings.PieceStyle;
+  record.TableStyle = settings.TableStyle;
+  record.ThinkBarOn = settings.ThinkBarOn;
+  record.LangChoice = settings.LangChoice;
+  record.LastPlayedDate = now;
+  record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;
+  return WriteRecordFile(folder / kSettingsFileName, 0, EncodeSettingsRecord(record));
+}
+
+bool HasNoBankMark(const std::filesystem::path& folder) {
+  const SettingsSlot slot = ReadSlot(folder / kNoBankFileName);
+  return !RecordReader(slot).GetText().value_or("").empty();
+}
+
+bool WriteNoBankMark(const std::filesystem::path& folder) {
+  std::vector<std::uint8_t> bytes(TextFieldSize(kNoBankMark));
+  RecordWriter(bytes).PutText(kNoBankMark);
+  return WriteRecordFile(folder / kNoBankFileName, 0, bytes);
+}
+
+}  // namespace tavli

@@ -1,0 +1,58 @@
+// The saved part of the settings, in "LastName.Tvl", and the mark that the
+// donation notice is not to be shown again, in "NoBank.Tvl". Both hold one
+// 128-byte record slot, written in place and never shortened.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "players/record_coding.h"
+
+namespace tavli {
+
+inline constexpr const char* kSettingsFileName = "LastName.Tvl";
+inline constexpr const char* kNoBankFileName = "NoBank.Tvl";
+inline constexpr const char* kNoBankMark = "ΑΥΓΑ ΒΡΑΣΤΑ! NO MONEY!";
+inline constexpr std::size_t kSettingsSlotSize = 128;
+// The name's length field sits at 22, its bytes from 24 to the slot's end.
+inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
+
+struct SettingsRecord {
+  i16 BoardStyle = 0;
+  std::array<i16, 3> PieceStyle{};  // 1 the player's checkers, 2 the computer's
+  i16 TableStyle = 0;
+  i16 ThinkBarOn = 0;
+  i16 LangChoice = 0;
+  OleDate LastPlayedDate = 0;
+  std::string PlayerFile;  // empty also when the field was damaged
+
+  bool operator==(const SettingsRecord&) const = default;
+};
+
+// The record itself, 24 + n bytes for a name of n bytes.
+// REQUIRES: the name takes at most kLongestSavedPlayerFile bytes in Windows-1253.
+std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record);
+// From the first slot of the file; bytes the file lacks read as 0.
+SettingsRecord DecodeSettingsRecord(ConstBytes slot);
+
+// Takes the saved settings when the file names a player: PlayerFile,
+// ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate and
+// LangChoice. A value out of its range gives the field its start-up value; a
+// file without a usable player file name changes nothing. A missing file is
+// created empty.
+void ReadSettings(const std::filesystem::path& folder, Settings& settings);
+// Writes the saved settings, stamped with now, which also becomes
+// LastPlayedDate. A player file name the record cannot hold is saved as the
+// default log's. False when the file could not be written.
+bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDate now);
+
+// Whether "NoBank.Tvl" holds a text, so the donation notice stays away.
+bool HasNoBankMark(const std::filesystem::path& folder);
+bool WriteNoBankMark(const std::filesystem::path& folder);
+
+}  // namespace tavli

@@ -1,0 +1,160 @@
+#include "players/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/temp_folder.h"
+
+namespace tavli {
+namespace {
+
+using ByteList = std::vector<std::uint8_t>;
+
+// Board 2, pieces 5 and 7, table 1, think bar on, English, 15 March 2023
+// 12:00, then the name.
+ByteList SettingsBytes(const ByteList& name) {
+  ByteList bytes = {0x02, 0x00, 0x05, 0x00, 0x07, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
+                    0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0xF9, 0xE5, 0x40};
+  bytes.push_back(static_cast<std::uint8_t>(name.size()));
+  bytes.push_back(0x00);
+  bytes.insert(bytes.end(), name.begin(), name.end());
+  return bytes;
+}
+
+const ByteList kGreekLog = {0xC3, 0xE9, 0xFE, 0xF1, 0xE3, 0xEF, 0xF2, '.', 'u', 's', 'r'};
+
+Settings SavedSettings() {
+  Settings settings;
+  settings.BoardStyle = 2;
+  settings.PieceStyle[1] = 5;
+  settings.PieceStyle[2] = 7;
+  settings.TableStyle = 1;
+  settings.ThinkBarOn = 1;
+  settings.LangChoice = kLangEnglish;
+  settings.PlayerFile = "Γιώργος.usr";
+  return settings;
+}
+
+TEST(SettingsFile, SavedRecordIsLaidOutByteForByte) {
+  TempFolder folder;
+  Settings settings = SavedSettings();
+  ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+  EXPECT_EQ(folder.Read(kSettingsFileName), SettingsBytes(kGreekLog));
+  EXPECT_EQ(settings.LastPlayedDate, 45000.5);
+}
+
+TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
+  TempFolder folder;
+  folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
+  Settings settings;
+  settings.LuckLevel = 4;
+  ReadSettings(folder.path(), settings);
+
+  Settings expected = SavedSettings();
+  expected.LastPlayedDate = 45000.5;
+  expected.LuckLevel = 4;
+  EXPECT_EQ(settings.PlayerFile, expected.PlayerFile);
+  EXPECT_EQ(settings.BoardStyle, 2);
+  EXPECT_EQ(settings.PieceStyle, expected.PieceStyle);
+  EXPECT_EQ(settings.TableStyle, 1);
+  EXPECT_EQ(settings.ThinkBarOn, 1);
+  EXPECT_EQ(settings.LangChoice, kLangEnglish);
+  EXPECT_EQ(settings.LastPlayedDate, 45000.5);
+  EXPECT_EQ(settings.LuckLevel, 4);
+}
+
+TEST(SettingsFile, ShorterNameOverLongerLeavesTheOldTailAndReadsOnlyItsOwnBytes) {
+  TempFolder folder;
+  Settings settings = SavedSettings();
+  settings.PlayerFile = "Longer name.usr";
+  SaveSettings(folder.path(), settings, 45000.5);
+  settings.PlayerFile = "Bo.usr";
+  SaveSettings(folder.path(), settings, 45000.5);
+
+  ByteList expected = SettingsBytes({'B', 'o', '.', 'u', 's', 'r'});
+  for (const char c : std::string_view(" name.usr")) expected.push_back(c);
+  EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+
+  Settings read;
+  ReadSettings(folder.path(), read);
+  EXPECT_EQ(read.PlayerFile, "Bo.usr");
+}
+
+TEST(SettingsFile, MissingFileIsCreatedEmptyAndChangesNothing) {
+  TempFolder folder;
+  Settings settings;
+  ReadSettings(folder.path(), settings);
+  EXPECT_EQ(folder.Read(kSettingsFileName), ByteList{});
+  EXPECT_EQ(settings.PlayerFile, kDefaultPlayerFile);
+  EXPECT_EQ(settings.TableStyle, Settings{}.TableStyle);
+}
+
+TEST(SettingsFile, UnusableNameTakesNothingNotEvenTheLanguage) {
+  ByteList tooLong = SettingsBytes({});
+  tooLong[22] = 105;  // runs past the slot
+  tooLong.resize(128, 'a');
+  ByteList truncated = SettingsBytes(kGreekLog);
+  truncated.resize(30);
+  const ByteList outside = SettingsBytes({'.', '.', '/', 'x', '.', 'u', 's', 'r'});
+  const ByteList notALog = SettingsBytes({'x', '.', 't', 'x', 't'});
+  for (const ByteList& bytes : {SettingsBytes({}), tooLong, truncated, outside, notALog}) {
+    TempFolder folder;
+    folder.Write(kSettingsFileName, bytes);
+    Settings settings;
+    ReadSettings(folder.path(), settings);
+    EXPECT_EQ(settings.PlayerFile, kDefaultPlayerFile);
+    EXPECT_EQ(settings.LangChoice, kLangNotChosen);
+    EXPECT_EQ(settings.BoardStyle, 0);
+  }
+}
+
+TEST(SettingsFile, ValuesOutOfRangeTakeTheirStartUpValues) {
+  TempFolder folder;
+  ByteList bytes = SettingsBytes(kGreekLog);
+  for (const int offset : {0, 2, 4, 6, 8, 12}) bytes[offset] = 9;
+  for (int offset = 14; offset < 22; ++offset) bytes[offset] = 0xFF;  // not a number
+  folder.Write(kSettingsFileName, bytes);
+  Settings settings;
+  ReadSettings(folder.path(), settings);
+
+  const Settings startUp;
+  EXPECT_EQ(settings.PlayerFile, "Γιώργος.usr");
+  EXPECT_EQ(settings.BoardStyle, startUp.BoardStyle);
+  EXPECT_EQ(settings.PieceStyle, startUp.PieceStyle);
+  EXPECT_EQ(settings.TableStyle, startUp.TableStyle);
+  EXPECT_EQ(settings.ThinkBarOn, startUp.ThinkBarOn);
+  EXPECT_EQ(settings.LangChoice, startUp.LangChoice);
+  EXPECT_EQ(settings.LastPlayedDate, startUp.LastPlayedDate);
+}
+
+TEST(SettingsFile, NameTheRecordCannotHoldIsSavedAsTheDefaultLog) {
+  TempFolder folder;
+  Settings settings = SavedSettings();
+  settings.PlayerFile = std::string(105, 'a') + ".usr";
+  SaveSettings(folder.path(), settings, 0);
+  Settings read;
+  ReadSettings(folder.path(), read);
+  EXPECT_EQ(read.PlayerFile, kDefaultPlayerFile);
+  EXPECT_EQ(read.LangChoice, kLangEnglish);
+}
+
+TEST(NoBankFile, OnlyANonEmptyTextMarksIt) {
+  TempFolder folder;
+  EXPECT_FALSE(HasNoBankMark(folder.path()));
+  EXPECT_TRUE(std::filesystem::exists(folder / kNoBankFileName));
+
+  ASSERT_TRUE(WriteNoBankMark(folder.path()));
+  EXPECT_EQ(folder.Read(kNoBankFileName),
+            (ByteList{22,   0,    0xC1, 0xD5, 0xC3, 0xC1, 0x20, 0xC2, 0xD1, 0xC1, 0xD3, 0xD4,
+                      0xC1, 0x21, 0x20, 0x4E, 0x4F, 0x20, 0x4D, 0x4F, 0x4E, 0x45, 0x59, 0x21}));
+  EXPECT_TRUE(HasNoBankMark(folder.path()));
+
+  folder.Write(kNoBankFileName, {1, 0});  // its text cut off
+  EXPECT_TRUE(HasNoBankMark(folder.path()));
+  folder.Write(kNoBankFileName, {0, 0, 'x'});
+  EXPECT_FALSE(HasNoBankMark(folder.path()));
+  folder.Write(kNoBankFileName, {0xFF, 0x7F, 'x'});
+  EXPECT_FALSE(HasNoBankMark(folder.path()));
+}
+
+}  // namespace
+}  // namespace tavli

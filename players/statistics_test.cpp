@@ -1,0 +1,138 @@
+#include "players/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "players/log_fixture.h"
+#include "testing/temp_folder.h"
+
+namespace tavli {
+namespace {
+
+using fixture::Game;
+
+const std::string kLog = "Tavli.usr";
+
+struct Outcome {
+  StatisticsResult result;
+  InfosLabels infos;
+};
+
+Outcome Statistics(const std::vector<Game>& games, StatisticsMode mode = StatisticsMode::Normal) {
+  TempFolder folder;
+  folder.Write(kLog, fixture::Log(games));
+  Outcome run;
+  run.result = ComputeStatistics(folder.path(), kLog, mode, run.infos);
+  EXPECT_TRUE(run.result.ReadToEnd);
+  return run;
+}
+
+TEST(Statistics, OneGameWonWith120PipsAgainst80) {
+  const Outcome run = Statistics({Game{1, 1, 120, 80}});
+  EXPECT_EQ(run.infos.UsWin, (InfosColumn{"1", "0", "60%", "-", "120", "0", "1"}));
+  EXPECT_EQ(run.infos.ComWin, (InfosColumn{"0", "0", "40%", "-", "80", "0", "0"}));
+  EXPECT_EQ(run.infos.GamesCounted, 1);
+  EXPECT_EQ(run.result.GamesPlayed, 1);
+  EXPECT_FALSE(run.result.PlayFirstDue);
+  EXPECT_FALSE(run.result.LogFullDue);
+}
+
+TEST(Statistics, SharesAreRoundedDownEachOnItsOwn) {
+  const Outcome run = Statistics({Game{2, 1, 1, 2, 2, 1}});
+  EXPECT_EQ(run.infos.UsWin[kPipShareLabel], "33%");
+  EXPECT_EQ(run.infos.ComWin[kPipShareLabel], "66%");
+  EXPECT_EQ(run.infos.UsWin[kDoublesShareLabel], "33%");
+  EXPECT_EQ(run.infos.ComWin[kDoublesShareLabel], "66%");
+}
+
+TEST(Statistics, ZeroRecordBetweenTwoGamesIsNotCounted) {
+  const Outcome run = Statistics({Game{1, 1, 10, 10}, fixture::kZeroRecord, Game{2, 1, 10, 10}});
+  EXPECT_EQ(run.result.GamesPlayed, 2);
+  EXPECT_EQ(run.infos.GamesCounted, 2);
+  EXPECT_EQ(run.infos.LastGame->Winner, 2);
+}
+
+TEST(Statistics, DoubleGameWonByTheComputerCountsTwoPoints) {
+  const Outcome run = Statistics({Game{2, 2, 10, 20}, Game{1, 1, 10, 20}});
+  EXPECT_EQ(run.infos.ComWin[kWinsLabel], "1");
+  EXPECT_EQ(run.infos.ComWin[kDoubleWinsLabel], "1");
+  EXPECT_EQ(run.infos.ComWin[kPointsLabel], "2");
+  EXPECT_EQ(run.infos.UsWin[kPointsLabel], "1");
+}
+
+// Without the reduction the pips would share 56% and 43%.
+TEST(Statistics, TotalsPast10000AreReducedAtThatMoment) {
+  const Outcome run = Statistics({Game{1, 1, 10001, 0, 10001, 0}, Game{2, 1, 0, 7693, 0, 7693}});
+  EXPECT_EQ(run.result.Totals.PlayerPips, 7693);
+  EXPECT_EQ(run.result.Totals.ComputerPips, 7693);
+  EXPECT_EQ(run.result.Totals.Doubles[1], 7693);
+  EXPECT_EQ(run.result.Totals.Doubles[2], 7693);
+  EXPECT_EQ(run.infos.UsWin[kPipShareLabel], "50%");
+  EXPECT_EQ(run.infos.ComWin[kDoublesShareLabel], "50%");
+}
+
+TEST(Statistics, LastGameRowsShowTheLastGameAndItsDiceTheLastGameWithPips) {
+  const Outcome run = Statistics({Game{1, 1, 50, 40, 1, 2}, Game{2, 1, 0, 0, 0, 0}});
+  ASSERT_TRUE(run.infos.LastGame);
+  EXPECT_EQ(run.infos.LastGame->GameDate, 45000.5);
+  EXPECT_EQ(run.infos.LastGame->Winner, 2);
+  EXPECT_EQ(run.infos.LastGame->Kind, 1);
+  EXPECT_EQ(run.infos.UsWin[kLastGamePipsLabel], "50");
+  EXPECT_EQ(run.infos.ComWin[kLastGamePipsLabel], "40");
+  EXPECT_EQ(run.infos.ComWin[kLastGameDoublesLabel], "1");
+  EXPECT_EQ(run.infos.UsWin[kLastGameDoublesLabel], "2");
+}
+
+TEST(Statistics, EmptyLogAsksToPlayFirstInNormalModeOnly) {
+  for (const auto mode : {StatisticsMode::Normal, StatisticsMode::Silent}) {
+    const Outcome run = Statistics({fixture::kZeroRecord}, mode);
+    EXPECT_EQ(run.result.GamesPlayed, 0);
+    EXPECT_EQ(run.result.PlayFirstDue, mode == StatisticsMode::Normal);
+    EXPECT_EQ(run.infos.UsWin, InfosLabels{}.UsWin);
+    EXPECT_FALSE(run.infos.GamesCounted);
+  }
+}
+
+TEST(Statistics, EmptyLogLeavesTheLabelsOfAnEarlierRun) {
+  TempFolder folder;
+  folder.Write("a.usr", fixture::Log({Game{1, 1, 3, 1}}));
+  folder.Write("b.usr", {});
+  InfosLabels infos;
+  ComputeStatistics(folder.path(), "a.usr", StatisticsMode::Normal, infos);
+  const InfosLabels earlier = infos;
+  ComputeStatistics(folder.path(), "b.usr", StatisticsMode::Normal, infos);
+  EXPECT_EQ(infos.UsWin, earlier.UsWin);
+  EXPECT_EQ(infos.GamesCounted, 1);
+}
+
+TEST(Statistics, LogOf10000GamesIsFullInEitherMode) {
+  for (const auto mode : {StatisticsMode::Normal, StatisticsMode::Silent}) {
+    EXPECT_FALSE(Statistics(std::vector<Game>(9999, Game{1, 1, 1, 1}), mode).result.LogFullDue);
+    const Outcome full = Statistics(std::vector<Game>(10000, Game{1, 1, 1, 1}), mode);
+    EXPECT_TRUE(full.result.LogFullDue);
+    EXPECT_EQ(full.result.GamesPlayed, 10000);
+    EXPECT_EQ(full.infos.UsWin[kWinsLabel], "10000");
+  }
+}
+
+TEST(Statistics, DamagedCountsNeverOverflow) {
+  constexpr std::int32_t kMax = 2147483647;
+  constexpr std::int32_t kMin = -2147483647 - 1;
+  const Outcome run =
+      Statistics({Game{1, 2, kMax, kMax, kMax, kMax}, Game{9, 2, kMin, kMax, kMin, 1},
+                  Game{1, 2, kMax, kMin, kMax, kMin}});
+  EXPECT_EQ(run.result.GamesPlayed, 3);
+  EXPECT_EQ(run.infos.UsWin[kWinsLabel], "2");
+}
+
+TEST(Statistics, MissingLogCountsNothingAndIsCreated) {
+  TempFolder folder;
+  InfosLabels infos;
+  const StatisticsResult result =
+      ComputeStatistics(folder.path(), "new.usr", StatisticsMode::Normal, infos);
+  EXPECT_TRUE(result.ReadToEnd);
+  EXPECT_TRUE(result.PlayFirstDue);
+  EXPECT_TRUE(std::filesystem::exists(folder / "new.usr"));
+}
+
+}  // namespace
+}  // namespace tavli
