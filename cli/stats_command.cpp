@@ -1,0 +1,57 @@
+#include "cli/stats_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "players/ole_date.h"
+#include "players/statistics.h"
+
+namespace tavli {
+namespace {
+
+void PrintSide(std::ostream& out, const char* side, const InfosColumn& column) {
+  out << side << " wins " << column[kWinsLabel] << " double " << column[kDoubleWinsLabel]
+      << " points " << column[kPointsLabel] << " dice " << column[kPipShareLabel] << " doubles "
+      << column[kDoublesShareLabel] << '\n';
+}
+
+void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
+  out << "last ";
+  if (const auto& last = infos.LastGame) {
+    out << IsoDate(last->GameDate) << (last->Winner == 1 ? " you" : " cpu")
+        << (last->Kind == 1 ? " single" : " double");
+  } else {
+    out << "** ** **";
+  }
+  out << " you-dice " << infos.UsWin[kLastGamePipsLabel] << " you-doubles "
+      << infos.UsWin[kLastGameDoublesLabel] << " cpu-dice " << infos.ComWin[kLastGamePipsLabel]
+      << " cpu-doubles " << infos.ComWin[kLastGameDoublesLabel] << '\n';
+}
+
+}  // namespace
+
+int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  if (argc != 2) {
+    err << "usage: tavli-cli stats FILE\n";
+    return 1;
+  }
+  const std::filesystem::path file = argv[1];
+  std::error_code error;
+  std::ifstream log;
+  if (std::filesystem::is_regular_file(file, error)) log.open(file, std::ios::binary);
+  InfosLabels infos;
+  const StatisticsResult result =
+      log ? ComputeStatistics(log, StatisticsMode::Normal, infos) : StatisticsResult{};
+  if (!log.is_open() || !result.ReadToEnd) {
+    err << "tavli-cli stats: cannot read " << file.string() << '\n';
+    return 1;
+  }
+  out << "games " << result.GamesPlayed << '\n';
+  PrintSide(out, "you", infos.UsWin);
+  PrintSide(out, "cpu", infos.ComWin);
+  PrintLastGame(out, infos);
+  return 0;
+}
+
+}  // namespace tavli

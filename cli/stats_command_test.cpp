@@ -1,0 +1,67 @@
+#include "cli/stats_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "players/log_fixture.h"
+#include "testing/temp_folder.h"
+
+namespace tavli {
+namespace {
+
+using fixture::Game;
+
+struct Printed {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Printed Stats(const std::string& file) {
+  std::string command = "stats";
+  std::string path = file;
+  char* argv[] = {command.data(), path.data()};
+  std::ostringstream out, err;
+  const int status = RunStatsCommand(2, argv, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
+  TempFolder folder;
+  folder.Write("Tavli.usr", fixture::Log({Game{2, 2, 80, 120, 1, 2}, Game{1, 1, 1, 2, 1, 2}}));
+  const Printed printed = Stats((folder / "Tavli.usr").string());
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.out,
+            "games 2\n"
+            "you wins 1 double 0 points 1 dice 39% doubles 66%\n"
+            "cpu wins 1 double 1 points 2 dice 60% doubles 33%\n"
+            "last 2023-03-15T12:00:00 you single you-dice 1 you-doubles 2 cpu-dice 2 "
+            "cpu-doubles 1\n");
+  EXPECT_EQ(printed.err, "");
+}
+
+TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {
+  TempFolder folder;
+  folder.Write("empty.usr", {});
+  EXPECT_EQ(Stats((folder / "empty.usr").string()).out,
+            "games 0\n"
+            "you wins - double - points - dice 0% doubles -\n"
+            "cpu wins - double - points - dice 0% doubles -\n"
+            "last ** ** ** you-dice 0% you-doubles - cpu-dice 0% cpu-doubles -\n");
+}
+
+TEST(StatsCommand, UnreadableFileGivesOneErrorLineAndStatus1) {
+  TempFolder folder;
+  for (const auto& file : {folder / "missing.usr", folder.path()}) {
+    const Printed printed = Stats(file.string());
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(std::count(printed.err.begin(), printed.err.end(), '\n'), 1) << printed.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.usr"));
+}
+
+}  // namespace
+}  // namespace tavli
