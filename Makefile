@@ -1,9 +1,12 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
+# make fuzz: build the fuzz target with clang and run it for FUZZ_SECONDS.
 BUILD ?= build
 JOBS ?= 2
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test build deps bench sanitize clean
+.PHONY: run test build deps bench fuzz sanitize clean
 
 run: build
 	$(BUILD)/ui/tavli
@@ -21,5 +24,14 @@ deps:
 bench: build
 	$(BUILD)/bench/tavli-bench
 
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTAVLI_FUZZ=ON -DTAVLI_BUILD_UI=OFF -DTAVLI_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target players_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/players/players_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/ \
+		$(FUZZ_BUILD)/corpus
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -6,7 +6,6 @@
 namespace tavli {
 namespace {
 
-using std::chrono::system_clock;
 using Days = std::chrono::duration<double, std::ratio<86400>>;
 
 // 30 December 1899 is 25569 days before the Unix epoch.
@@ -17,19 +16,19 @@ constexpr double kLastOleDate = 2958466;
 
 }  // namespace
 
-OleDate ToOleDate(system_clock::time_point time) {
+OleDate ToOleDate(OleTime time) {
   const double days = Days(time.time_since_epoch()).count() + kUnixEpochAsOleDate;
   const double whole = std::floor(days);
   const double fraction = days - whole;
   return whole >= 0 ? days : whole - fraction;
 }
 
-std::optional<system_clock::time_point> FromOleDate(OleDate date) {
+std::optional<OleTime> FromOleDate(OleDate date) {
   if (!(date >= kFirstOleDate && date < kLastOleDate)) return std::nullopt;
   const double whole = std::trunc(date);
   const double days = whole + std::fabs(date - whole) - kUnixEpochAsOleDate;
   const auto milliseconds = std::llround(days * 86'400'000.0);
-  return system_clock::time_point(std::chrono::milliseconds(milliseconds));
+  return OleTime(std::chrono::milliseconds(milliseconds));
 }
 
 std::string IsoDate(OleDate date) {

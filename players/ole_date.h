@@ -12,10 +12,13 @@
 
 namespace tavli {
 
-OleDate ToOleDate(std::chrono::system_clock::time_point time);
+// Milliseconds: a nanosecond clock reaches only the years 1678..2261.
+using OleTime = std::chrono::sys_time<std::chrono::milliseconds>;
+
+OleDate ToOleDate(OleTime time);
 // None for a date outside the years 100..9999 or not a number at all, as a
 // damaged record may hold.
-std::optional<std::chrono::system_clock::time_point> FromOleDate(OleDate date);
+std::optional<OleTime> FromOleDate(OleDate date);
 // "2026-12-13T18:55:00", to the nearest second; "-" for a date FromOleDate
 // refuses.
 std::string IsoDate(OleDate date);

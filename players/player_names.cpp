@@ -28,11 +28,13 @@ std::string PlayerFileForName(std::string_view typed) {
   return std::string(typed) + std::string(kPlayerFileEnding);
 }
 
+bool IsPlayerFileName(std::string_view playerFile) {
+  return playerFile.ends_with(kPlayerFileEnding) && !HasForbiddenCharacter(playerFile);
+}
+
 std::optional<std::filesystem::path> PlayerLogPath(const std::filesystem::path& folder,
                                                    std::string_view playerFile) {
-  if (!playerFile.ends_with(kPlayerFileEnding) || HasForbiddenCharacter(playerFile)) {
-    return std::nullopt;
-  }
+  if (!IsPlayerFileName(playerFile)) return std::nullopt;
   return folder / std::u8string(playerFile.begin(), playerFile.end());
 }
 

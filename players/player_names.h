@@ -18,8 +18,10 @@ inline constexpr std::string_view kPlayerFileEnding = ".usr";
 bool IsAcceptedPlayerName(std::string_view typed);
 // The log file of a typed name. REQUIRES: IsAcceptedPlayerName(typed).
 std::string PlayerFileForName(std::string_view typed);
-// The log's path, or none unless playerFile is one plain file name (no
-// folder, none of the characters the name rule refuses) ending in ".usr".
+// Whether playerFile is one plain file name (no folder, none of the
+// characters the name rule refuses) ending in ".usr".
+bool IsPlayerFileName(std::string_view playerFile);
+// The log's path, or none unless IsPlayerFileName(playerFile).
 std::optional<std::filesystem::path> PlayerLogPath(const std::filesystem::path& folder,
                                                    std::string_view playerFile);
 // Deletes the log playerFile directly inside folder; nothing else, ever.

@@ -73,8 +73,10 @@ TEST(OleDates, ConvertToAndFromTheClock) {
     OleDate date;
     const char* iso;
   };
-  for (const Case c : {Case{45000.5, "2023-03-15T12:00:00"}, Case{25569, "1970-01-01T00:00:00"},
-                       Case{0, "1899-12-30T00:00:00"}, Case{-1.25, "1899-12-29T06:00:00"}}) {
+  for (const Case c :
+       {Case{45000.5, "2023-03-15T12:00:00"}, Case{25569, "1970-01-01T00:00:00"},
+        Case{0, "1899-12-30T00:00:00"}, Case{-1.25, "1899-12-29T06:00:00"},
+        Case{2958465.5, "9999-12-31T12:00:00"}, Case{-657434, "0100-01-01T00:00:00"}}) {
     EXPECT_EQ(IsoDate(c.date), c.iso);
     const auto time = FromOleDate(c.date);
     ASSERT_TRUE(time);

@@ -65,10 +65,8 @@ SettingsRecord DecodeSettingsRecord(ConstBytes bytes) {
   return record;
 }
 
-void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
-  const SettingsSlot slot = ReadSlot(folder / kSettingsFileName);
-  const SettingsRecord saved = DecodeSettingsRecord(slot);
-  if (saved.PlayerFile.empty() || !PlayerLogPath(folder, saved.PlayerFile)) return;
+void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
+  if (saved.PlayerFile.empty() || !IsPlayerFileName(saved.PlayerFile)) return;
   const Settings startUp;
   settings.PlayerFile = saved.PlayerFile;
   settings.ThinkBarOn = InRangeOr(saved.ThinkBarOn, 0, 1, startUp.ThinkBarOn);
@@ -81,6 +79,10 @@ void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
       FromOleDate(saved.LastPlayedDate) ? saved.LastPlayedDate : startUp.LastPlayedDate;
   settings.LangChoice =
       InRangeOr(saved.LangChoice, kLangNotChosen, kLangGreekEnglishMenus, startUp.LangChoice);
+}
+
+void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
+  TakeSavedSettings(DecodeSettingsRecord(ReadSlot(folder / kSettingsFileName)), settings);
 }
 
 bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDate now) {

@@ -40,11 +40,13 @@ std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record);
 // From the first slot of the file; bytes the file lacks read as 0.
 SettingsRecord DecodeSettingsRecord(ConstBytes slot);
 
-// Takes the saved settings when the file names a player: PlayerFile,
+// Takes the saved settings when the record names a player: PlayerFile,
 // ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate and
 // LangChoice. A value out of its range gives the field its start-up value; a
-// file without a usable player file name changes nothing. A missing file is
-// created empty.
+// record without a usable player file name changes nothing.
+void TakeSavedSettings(const SettingsRecord& saved, Settings& settings);
+// TakeSavedSettings from the settings file in folder, created empty when
+// missing.
 void ReadSettings(const std::filesystem::path& folder, Settings& settings);
 // Writes the saved settings, stamped with now, which also becomes
 // LastPlayedDate. A player file name the record cannot hold is saved as the
