@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "players/player_log.h"
 
@@ -47,6 +48,7 @@ StatisticsResult Compute(const std::function<bool(const LogVisitor&)>& readLog, 
   StatisticsResult result;
   TotalsRecord& totals = result.Totals;
   int n = 0;
+  std::optional<GameRecord> lastWithPips;  // its dice fill the last game's number rows
   result.ReadToEnd = readLog([&](const GameRecord& r) {
     if (!IsGame(r)) return;
     AddToPair(totals.ComputerPips, totals.PlayerPips, r.ComputerPips, r.PlayerPips);
@@ -57,14 +59,15 @@ StatisticsResult Compute(const std::function<bool(const LogVisitor&)>& readLog, 
       if (r.Kind == 2) ++wins[2];
     }
     infos.LastGame = LastGameRows{r.GameDate, r.Winner, r.Kind};
-    if (std::int64_t{r.PlayerPips} + r.ComputerPips > 0) {
-      infos.ComWin[kLastGamePipsLabel] = std::to_string(r.ComputerPips);
-      infos.ComWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[1]);
-      infos.UsWin[kLastGamePipsLabel] = std::to_string(r.PlayerPips);
-      infos.UsWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[2]);
-    }
+    if (std::int64_t{r.PlayerPips} + r.ComputerPips > 0) lastWithPips = r;
     ++n;
   });
+  if (lastWithPips) {
+    infos.ComWin[kLastGamePipsLabel] = std::to_string(lastWithPips->ComputerPips);
+    infos.ComWin[kLastGameDoublesLabel] = std::to_string(lastWithPips->Doubles[1]);
+    infos.UsWin[kLastGamePipsLabel] = std::to_string(lastWithPips->PlayerPips);
+    infos.UsWin[kLastGameDoublesLabel] = std::to_string(lastWithPips->Doubles[2]);
+  }
   result.GamesPlayed = static_cast<i16>(std::min(n, int{std::numeric_limits<i16>::max()}));
   if (!result.ReadToEnd) return result;
 
