@@ -31,12 +31,9 @@ bool ReadGameLog(std::istream& log, const LogVisitor& visit) {
   return log.eof() && !log.bad();
 }
 
-bool ReadGameLog(const std::filesystem::path& folder, const std::string& playerFile,
-                 const LogVisitor& visit) {
+std::ifstream OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile) {
   const auto file = PlayerLogPath(folder, playerFile);
-  if (!file) return false;
-  std::ifstream log = OpenRecordFile(*file);
-  return log && ReadGameLog(log, visit);
+  return file ? OpenRecordFile(*file) : std::ifstream();
 }
 
 }  // namespace tavli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <string>
@@ -16,9 +17,9 @@ inline constexpr int kMaxLogGames = 10019;
 enum class AppendResult { Written, LogFull, Failed };
 
 // Appends the record to the log playerFile in folder. A full log is left as
-// it is; so is one that cannot be written. The record goes into the slot
-// after the last whole record, so a record torn by an earlier crash is
-// overwritten rather than followed.
+// it is. The record goes into the slot after the last whole record, so a
+// record torn by an earlier crash is overwritten rather than followed; a
+// write that fails is taken back to that slot.
 AppendResult AppendGameRecord(const std::filesystem::path& folder, const std::string& playerFile,
                               const GameRecord& record);
 
@@ -27,8 +28,8 @@ using LogVisitor = std::function<void(const GameRecord&)>;
 // hold no game; a torn last record is not one. False when the log could not
 // be read to its end.
 bool ReadGameLog(std::istream& log, const LogVisitor& visit);
-// The same for the log playerFile in folder, created empty when missing.
-bool ReadGameLog(const std::filesystem::path& folder, const std::string& playerFile,
-                 const LogVisitor& visit);
+// The log playerFile in folder opened for reading, created empty when
+// missing; not open when playerFile names no log.
+std::ifstream OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile);
 
 }  // namespace tavli

@@ -17,7 +17,8 @@ const std::string kLog = "Γιώργος.usr";
 
 std::vector<GameRecord> ReadAll(const TempFolder& folder, const std::string& file = kLog) {
   std::vector<GameRecord> records;
-  EXPECT_TRUE(ReadGameLog(folder.path(), file, [&](const GameRecord& r) { records.push_back(r); }));
+  std::ifstream log = OpenGameLog(folder.path(), file);
+  EXPECT_TRUE(ReadGameLog(log, [&](const GameRecord& r) { records.push_back(r); }));
   return records;
 }
 

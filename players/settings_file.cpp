@@ -66,7 +66,7 @@ SettingsRecord DecodeSettingsRecord(ConstBytes bytes) {
 }
 
 void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
-  if (saved.PlayerFile.empty() || !IsPlayerFileName(saved.PlayerFile)) return;
+  if (!IsPlayerFileName(saved.PlayerFile)) return;  // empty, or not a log's name
   const Settings startUp;
   settings.PlayerFile = saved.PlayerFile;
   settings.ThinkBarOn = InRangeOr(saved.ThinkBarOn, 0, 1, startUp.ThinkBarOn);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -43,63 +42,65 @@ void ShowShare(std::string& label, std::int32_t side, std::int32_t other) {
 
 std::string Sum(std::int32_t a, std::int32_t b) { return std::to_string(std::int64_t{a} + b); }
 
-StatisticsResult Compute(const std::function<bool(const LogVisitor&)>& readLog, StatisticsMode mode,
-                         InfosLabels& infos) {
+void AddGame(TotalsRecord& totals, const GameRecord& r) {
+  AddToPair(totals.ComputerPips, totals.PlayerPips, r.ComputerPips, r.PlayerPips);
+  AddToPair(totals.Doubles[1], totals.Doubles[2], r.Doubles[1], r.Doubles[2]);
+  if (r.Winner != 1 && r.Winner != 2) return;
+  auto& wins = r.Winner == 1 ? totals.PlayerWins : totals.ComputerWins;
+  ++wins[1];
+  if (r.Kind == 2) ++wins[2];
+}
+
+void ShowLastGameDice(const GameRecord& r, InfosLabels& infos) {
+  infos.ComWin[kLastGamePipsLabel] = std::to_string(r.ComputerPips);
+  infos.ComWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[1]);
+  infos.UsWin[kLastGamePipsLabel] = std::to_string(r.PlayerPips);
+  infos.UsWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[2]);
+}
+
+void ShowTotals(const TotalsRecord& totals, int games, InfosLabels& infos) {
+  infos.ComWin[kWinsLabel] = std::to_string(totals.ComputerWins[1]);
+  infos.ComWin[kDoubleWinsLabel] = std::to_string(totals.ComputerWins[2]);
+  infos.ComWin[kPointsLabel] = Sum(totals.ComputerWins[1], totals.ComputerWins[2]);
+  infos.UsWin[kWinsLabel] = std::to_string(totals.PlayerWins[1]);
+  infos.UsWin[kDoubleWinsLabel] = std::to_string(totals.PlayerWins[2]);
+  infos.UsWin[kPointsLabel] = Sum(totals.PlayerWins[1], totals.PlayerWins[2]);
+  ShowShare(infos.ComWin[kPipShareLabel], totals.ComputerPips, totals.PlayerPips);
+  ShowShare(infos.UsWin[kPipShareLabel], totals.PlayerPips, totals.ComputerPips);
+  ShowShare(infos.ComWin[kDoublesShareLabel], totals.Doubles[1], totals.Doubles[2]);
+  ShowShare(infos.UsWin[kDoublesShareLabel], totals.Doubles[2], totals.Doubles[1]);
+  infos.GamesCounted = games;
+}
+
+}  // namespace
+
+// On a read error the labels keep what the records read so far gave them.
+StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, InfosLabels& infos) {
   StatisticsResult result;
-  TotalsRecord& totals = result.Totals;
   int n = 0;
-  std::optional<GameRecord> lastWithPips;  // its dice fill the last game's number rows
-  result.ReadToEnd = readLog([&](const GameRecord& r) {
+  std::optional<GameRecord> lastWithPips;
+  result.ReadToEnd = ReadGameLog(log, [&](const GameRecord& r) {
     if (!IsGame(r)) return;
-    AddToPair(totals.ComputerPips, totals.PlayerPips, r.ComputerPips, r.PlayerPips);
-    AddToPair(totals.Doubles[1], totals.Doubles[2], r.Doubles[1], r.Doubles[2]);
-    auto& wins = r.Winner == 1 ? totals.PlayerWins : totals.ComputerWins;
-    if (r.Winner == 1 || r.Winner == 2) {
-      ++wins[1];
-      if (r.Kind == 2) ++wins[2];
-    }
+    AddGame(result.Totals, r);
     infos.LastGame = LastGameRows{r.GameDate, r.Winner, r.Kind};
     if (std::int64_t{r.PlayerPips} + r.ComputerPips > 0) lastWithPips = r;
     ++n;
   });
-  if (lastWithPips) {
-    infos.ComWin[kLastGamePipsLabel] = std::to_string(lastWithPips->ComputerPips);
-    infos.ComWin[kLastGameDoublesLabel] = std::to_string(lastWithPips->Doubles[1]);
-    infos.UsWin[kLastGamePipsLabel] = std::to_string(lastWithPips->PlayerPips);
-    infos.UsWin[kLastGameDoublesLabel] = std::to_string(lastWithPips->Doubles[2]);
-  }
+  if (lastWithPips) ShowLastGameDice(*lastWithPips, infos);
   result.GamesPlayed = static_cast<i16>(std::min(n, int{std::numeric_limits<i16>::max()}));
   if (!result.ReadToEnd) return result;
 
-  if (n > 0) {
-    infos.ComWin[kWinsLabel] = std::to_string(totals.ComputerWins[1]);
-    infos.ComWin[kDoubleWinsLabel] = std::to_string(totals.ComputerWins[2]);
-    infos.ComWin[kPointsLabel] = Sum(totals.ComputerWins[1], totals.ComputerWins[2]);
-    infos.UsWin[kWinsLabel] = std::to_string(totals.PlayerWins[1]);
-    infos.UsWin[kDoubleWinsLabel] = std::to_string(totals.PlayerWins[2]);
-    infos.UsWin[kPointsLabel] = Sum(totals.PlayerWins[1], totals.PlayerWins[2]);
-    ShowShare(infos.ComWin[kPipShareLabel], totals.ComputerPips, totals.PlayerPips);
-    ShowShare(infos.UsWin[kPipShareLabel], totals.PlayerPips, totals.ComputerPips);
-    ShowShare(infos.ComWin[kDoublesShareLabel], totals.Doubles[1], totals.Doubles[2]);
-    ShowShare(infos.UsWin[kDoublesShareLabel], totals.Doubles[2], totals.Doubles[1]);
-    infos.GamesCounted = n;
-  }
+  if (n > 0) ShowTotals(result.Totals, n, infos);
   result.PlayFirstDue = mode == StatisticsMode::Normal && n < 1;
   result.LogFullDue = n > 9999;
   return result;
 }
 
-}  // namespace
-
 StatisticsResult ComputeStatistics(const std::filesystem::path& folder,
                                    const std::string& playerFile, StatisticsMode mode,
                                    InfosLabels& infos) {
-  return Compute([&](const LogVisitor& visit) { return ReadGameLog(folder, playerFile, visit); },
-                 mode, infos);
-}
-
-StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, InfosLabels& infos) {
-  return Compute([&](const LogVisitor& visit) { return ReadGameLog(log, visit); }, mode, infos);
+  std::ifstream log = OpenGameLog(folder, playerFile);
+  return ComputeStatistics(log, mode, infos);
 }
 
 }  // namespace tavli
