@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/statistics.h"
 
@@ -22,7 +23,8 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
     out << IsoDate(last->GameDate) << (last->Winner == 1 ? " you" : " cpu")
         << (last->Kind == 1 ? " single" : " double");
   } else {
-    out << "** ** **";
+    const std::string none(kStatsEmptyLastGame);
+    out << none << ' ' << none << ' ' << none;
   }
   out << " you-dice " << infos.UsWin[kLastGamePipsLabel] << " you-doubles "
       << infos.UsWin[kLastGameDoublesLabel] << " cpu-dice " << infos.ComWin[kLastGamePipsLabel]

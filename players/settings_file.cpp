@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/player_names.h"
 #include "players/record_file.h"
@@ -104,8 +105,9 @@ bool HasNoBankMark(const std::filesystem::path& folder) {
 }
 
 bool WriteNoBankMark(const std::filesystem::path& folder) {
-  std::vector<std::uint8_t> bytes(TextFieldSize(kNoBankMark));
-  RecordWriter(bytes).PutText(kNoBankMark);
+  const std::string mark(kNoBankMark);
+  std::vector<std::uint8_t> bytes(TextFieldSize(mark));
+  RecordWriter(bytes).PutText(mark);
   return WriteRecordFile(folder / kNoBankFileName, 0, bytes);
 }
 

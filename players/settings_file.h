@@ -17,7 +17,6 @@ namespace tavli {
 
 inline constexpr const char* kSettingsFileName = "LastName.Tvl";
 inline constexpr const char* kNoBankFileName = "NoBank.Tvl";
-inline constexpr const char* kNoBankMark = "ΑΥΓΑ ΒΡΑΣΤΑ! NO MONEY!";
 inline constexpr std::size_t kSettingsSlotSize = 128;
 // The name's length field sits at 22, its bytes from 24 to the slot's end.
 inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
@@ -55,6 +54,7 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
 
 // Whether "NoBank.Tvl" holds a text, so the donation notice stays away.
 bool HasNoBankMark(const std::filesystem::path& folder);
+// Writes kNoBankMark into it.
 bool WriteNoBankMark(const std::filesystem::path& folder);
 
 }  // namespace tavli

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "persona/fixed_texts.h"
 #include "players/game_record.h"
 
 namespace tavli {
@@ -26,6 +27,13 @@ inline constexpr int kLastGameDoublesLabel = 5;
 inline constexpr int kPointsLabel = 6;
 using InfosColumn = std::array<std::string, 7>;
 
+// A value column before any filling.
+inline InfosColumn FreshInfosColumn() {
+  const std::string value(kStatsEmptyValue);
+  const std::string share(kStatsEmptyShare);
+  return {value, value, share, value, share, value, value};
+}
+
 struct LastGameRows {
   OleDate GameDate = 0;
   i16 Winner = 0;  // Label2: text 91 when 1, else text 92
@@ -36,12 +44,13 @@ struct LastGameRows {
 // shows; a run fills only what it has found, so a window kept loaded keeps
 // what an earlier run left in the labels this run does not reach.
 struct InfosLabels {
-  InfosColumn UsWin{"-", "-", "0%", "-", "0%", "-", "-"};
-  InfosColumn ComWin{"-", "-", "0%", "-", "0%", "-", "-"};
-  // Label1 to Label3 (the date in the system's format); "**" while none.
-  std::optional<LastGameRows> LastGame;
-  // The caption of the frame GameAre: text 95, this number, text 96; "000"
+  InfosColumn UsWin = FreshInfosColumn();
+  InfosColumn ComWin = FreshInfosColumn();
+  // Label1 to Label3 (the date in the system's format); kStatsEmptyLastGame
   // while none.
+  std::optional<LastGameRows> LastGame;
+  // The caption of the frame GameAre: text 95, this number, text 96;
+  // kStatsEmptyGameCount while none.
   std::optional<int> GamesCounted;
 };
 
