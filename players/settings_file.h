@@ -29,8 +29,6 @@ struct SettingsRecord {
   i16 LangChoice = 0;
   OleDate LastPlayedDate = 0;
   std::string PlayerFile;  // empty also when the field was damaged
-
-  bool operator==(const SettingsRecord&) const = default;
 };
 
 // The record itself, 24 + n bytes for a name of n bytes.

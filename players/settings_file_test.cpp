@@ -46,15 +46,12 @@ TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
   TempFolder folder;
   folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
   Settings settings;
-  settings.LuckLevel = 4;
+  settings.LuckLevel = 4;  // not saved, so not read
   ReadSettings(folder.path(), settings);
 
-  Settings expected = SavedSettings();
-  expected.LastPlayedDate = 45000.5;
-  expected.LuckLevel = 4;
-  EXPECT_EQ(settings.PlayerFile, expected.PlayerFile);
+  EXPECT_EQ(settings.PlayerFile, "Γιώργος.usr");
   EXPECT_EQ(settings.BoardStyle, 2);
-  EXPECT_EQ(settings.PieceStyle, expected.PieceStyle);
+  EXPECT_EQ(settings.PieceStyle, SavedSettings().PieceStyle);
   EXPECT_EQ(settings.TableStyle, 1);
   EXPECT_EQ(settings.ThinkBarOn, 1);
   EXPECT_EQ(settings.LangChoice, kLangEnglish);
