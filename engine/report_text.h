@@ -13,7 +13,7 @@ inline void AppendPiece(std::string& report, std::string_view text) { report += 
 inline void AppendPiece(std::string& report, int number) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  report.append(digits, end);
+  report.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 template <typename... Pieces>

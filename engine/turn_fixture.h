@@ -2,6 +2,9 @@
 // that writes down what the engine asked of the game.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +37,25 @@ struct TurnFixture {
     if (parsed) state = *parsed;
     state.GamePhase = kInPlay;
     state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(state));
+  }
+  // The turn refers to the members.
+  TurnFixture(const TurnFixture&) = delete;
+  TurnFixture& operator=(const TurnFixture&) = delete;
+
+  // Stores a candidate by hand in the next slot, as generation would; returns
+  // the slot.
+  int Add(std::initializer_list<std::array<int, 2>> steps, std::initializer_list<int> hits = {}) {
+    const int c = std::max<int>(table.MoveCount, 1);
+    int s = 1;
+    for (auto [from, to] : steps) {
+      table.MoveFrom(s, c) = static_cast<i16>(from);
+      table.MoveTo(s, c) = static_cast<i16>(to);
+      ++s;
+    }
+    int k = 1;
+    for (int point : hits) table.MoveHit(k++, c) = static_cast<i16>(point);
+    table.MoveCount = static_cast<i16>(c + 1);
+    return c;
   }
 
   // The steps of candidate c as "F>T F>T", empty steps left out.

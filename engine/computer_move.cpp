@@ -1,0 +1,29 @@
+#include "engine/computer_move.h"
+
+#include "engine/apply_move.h"
+#include "engine/bar_and_bear_off.h"
+#include "engine/generation.h"
+#include "engine/scoring.h"
+#include "engine/selection.h"
+
+namespace tavli {
+
+void PlayComputerMove(ComputerTurn& turn) {
+  GameState& state = turn.state;
+  MoveTable& table = turn.table;
+  state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(state));
+  GenerateComputerMoves(turn);
+  ScoreAllMoves(turn);
+  SelectMove(turn);
+  if (table.SelectedMove > 0) {
+    ApplySelectedMove(turn);
+    state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(state));
+  }
+  // The chosen play brought the last checker home with dice still to play.
+  if (state.ComputerBearing == 1 && table.BearOffStage >= 1 && table.BearOffStage <= 3) {
+    state.ThrowKind = 1;
+    BearOffPlay(turn);
+  }
+}
+
+}  // namespace tavli

@@ -1,0 +1,71 @@
+// What every scoring term reads, and the small board facts and arithmetic
+// they share. Every test looks at the board before the candidate is played.
+#pragma once
+
+#include <cmath>
+
+#include "core/game_state.h"
+#include "engine/computer_turn.h"
+#include "engine/move_table.h"
+#include "engine/weights.h"
+
+namespace tavli {
+
+struct ScoringContext {
+  const GameState& state;
+  Evaluation& evaluation;
+  i16 RandomStyle = 0;
+
+  // Steps 1..2 of an ordinary throw, 1..4 of doubles.
+  int StepCount() const { return 2 * state.ThrowKind; }
+  double LevelFactor() const { return evaluation.LevelFactor; }
+  int LevelWeight() const { return evaluation.LevelWeight; }
+};
+
+// S <- floor(S / divisor) + plus, in real division.
+inline int Damp(int S, Damping damping) {
+  return static_cast<int>(std::floor(S / damping.divisor)) + damping.plus;
+}
+inline int Damp(int S, LevelDamping damping, double levelFactor) {
+  return Damp(S, Damping{damping.timesLevelFactor * levelFactor, damping.plus});
+}
+
+// A hit bonus of v: v LW, and 30 LW more in a game played aggressively.
+inline int HitBonus(int S, int v, const ScoringContext& at) {
+  S += v * at.LevelWeight();
+  if (at.RandomStyle != 0) S += kRandomStyleHitExtra * at.LevelWeight();
+  return S;
+}
+
+inline bool IsComputerPoint(const GameState& state, int point) {
+  return state.Board(1, point) == kComputerChecker;
+}
+inline bool IsComputerBlot(const GameState& state, int point) {
+  return state.Board(1, point) == kComputerChecker && state.Board(2, point) == kEmpty;
+}
+// REQUIRES: 1 <= k <= 5, so that slot k + 1 exists.
+inline bool HoldsExactly(const GameState& state, int point, int k) {
+  return state.Board(k, point) == kComputerChecker && state.Board(k + 1, point) == kEmpty;
+}
+inline bool IsPlayerBlot(const GameState& state, int point) {
+  return PointState(state, point) == kPointPlayerBlot;
+}
+// Some player checker stands at or below the point and can still reach it.
+inline bool PlayerCanReach(const GameState& state, int point) {
+  return PlayerPointsUpTo(state, point) > 0;
+}
+inline int ComputerCheckersOn(const GameState& state, int point) {
+  int count = 0;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (state.Board(slot, point) == kComputerChecker) ++count;
+  return count;
+}
+// Computer blots on points top..1.
+inline int ComputerBlotsUpTo(const GameState& state, int top) {
+  int count = 0;
+  for (int point = top; point >= 1; --point)
+    if (IsComputerBlot(state, point)) ++count;
+  return count;
+}
+
+}  // namespace tavli
