@@ -1,6 +1,7 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
 # make fuzz: build the fuzz target with clang and run it for FUZZ_SECONDS.
+# make sanitize: every test and a long self-play under the sanitizers.
 BUILD ?= build
 JOBS ?= 2
 FUZZ_BUILD ?= build-fuzz
@@ -32,6 +33,14 @@ fuzz: deps
 	$(FUZZ_BUILD)/players/players_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_BUILD)/ \
 		$(FUZZ_BUILD)/corpus
+# make sanitize: every test and 10000 games of self-play under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-asan
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLI_SANITIZE=ON -DTAVLI_BUILD_UI=OFF -DTAVLI_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
+	$(SANITIZE_BUILD)/cli/tavli-cli selfplay --games 10000 --seed 1
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -36,7 +36,7 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
 int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (argc != 2) {
     err << "usage: tavli-cli stats FILE\n";
-    return 1;
+    return 2;  // bad arguments, as for every command
   }
   const std::filesystem::path file = argv[1];
   std::error_code error;

@@ -1,0 +1,41 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "core/position_text.h"
+
+namespace tavli {
+
+int Usage(std::string_view line) {
+  std::cerr << "usage: tavli-cli " << line << '\n';
+  return kBadArguments;
+}
+
+std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low, std::int64_t high) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<GameState> ParseComputerThrow(std::string_view position, std::string_view die1,
+                                            std::string_view die2) {
+  auto state = PositionFromText(position);
+  const auto d1 = ParseNumber(die1, 1, 6);
+  const auto d2 = ParseNumber(die2, 1, 6);
+  if (!state || !d1 || !d2) return std::nullopt;
+  // More would overflow a point's sixteen slots.
+  if (PlayerCheckerCount(*state) > kCheckersPerSide || ComputerCheckerCount(*state) > kCheckersPerSide)
+    return std::nullopt;
+  state->Die1 = static_cast<i16>(*d1);
+  state->Die2 = static_cast<i16>(*d2);
+  state->ThrowKind = state->Die1 == state->Die2 ? 2 : 1;
+  state->GamePhase = kInPlay;
+  state->TurnFlag = 0;
+  return state;
+}
+
+}  // namespace tavli

@@ -1,0 +1,31 @@
+// What every command of tavli-cli shares: reading its arguments, and the
+// one-line usage message of a bad call.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace tavli {
+
+// The arguments after the command's name.
+using Arguments = std::vector<std::string>;
+
+inline constexpr int kBadArguments = 2;
+
+// Writes "usage: tavli-cli " + line to stderr; returns kBadArguments.
+int Usage(std::string_view line);
+
+std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low, std::int64_t high);
+
+// A POSITION word with dice D1 D2 (1..6) for the computer to play, the game
+// in play and ThrowKind set from the dice. No side may have more than fifteen
+// checkers; fewer are allowed, for small positions.
+std::optional<GameState> ParseComputerThrow(std::string_view position, std::string_view die1,
+                                            std::string_view die2);
+
+}  // namespace tavli

@@ -1,0 +1,13 @@
+// The commands of tavli-cli, one file each. Each takes the arguments after
+// its name and returns the exit status.
+#pragma once
+
+#include "cli/command_line.h"
+
+namespace tavli {
+
+int RunCandidatesCommand(const Arguments& args);
+int RunMoveCommand(const Arguments& args);
+int RunSelfPlayCommand(const Arguments& args);
+
+}  // namespace tavli

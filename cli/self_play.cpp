@@ -1,0 +1,75 @@
+#include "cli/self_play.h"
+
+#include <ostream>
+
+#include "core/dice_rules.h"
+#include "core/position_text.h"
+#include "engine/computer_move.h"
+#include "engine/generation.h"
+
+namespace tavli {
+
+namespace {
+int ThrowTotal(Random& rng) { return Draw(rng, 6) + Draw(rng, 6); }
+}  // namespace
+
+// Both throw until the totals differ; the higher total begins, and throws
+// afresh for its first turn.
+int SelfPlay::OpeningRoll() {
+  while (true) {
+    const int first = ThrowTotal(rng_);
+    const int second = ThrowTotal(rng_);
+    if (first != second) return first > second ? 0 : 1;
+  }
+}
+
+bool SelfPlay::PlayTurn(GameState& board, int side) {
+  GameState view = side == 0 ? board : Mirrored(board);
+  view.GamePhase = kInPlay;
+  view.ComputerBearing = sides_[side].ComputerBearing;
+  view.Die1 = static_cast<i16>(Draw(rng_, 6));
+  view.Die2 = static_cast<i16>(Draw(rng_, 6));
+  ApplyBarDoublesRule(view);
+  view.ThrowKind = view.Die1 == view.Die2 ? 2 : 1;
+  const int die1 = view.Die1, die2 = view.Die2;
+  if (transcript_) *transcript_ << PositionToText(view) << ' ' << die1 << ' ' << die2 << ' ';
+
+  ClearMoveTable(scratch_.table, view);
+  ComputerTurn turn = scratch_.TurnOn(view, rng_, sides_[side].RandomStyle);
+  PlayComputerMove(turn);
+  sides_[side].ComputerBearing = view.ComputerBearing;
+  view.Die1 = view.Die2 = 0;
+
+  if (transcript_) *transcript_ << PositionToText(view) << '\n';
+  board = side == 0 ? view : Mirrored(view);
+  return view.ComputerOff >= kCheckersPerSide;
+}
+
+bool SelfPlay::PlayGame(SelfPlayTally& tally) {
+  GameState board = InitialPosition();
+  for (Side& side : sides_) side = Side{0, static_cast<i16>(CInt(Int(4 * rng_.Rnd() + 1)) == 2 ? -1 : 0)};
+  ++tally.games;
+  int mover = OpeningRoll();
+  for (long turn = 1;; ++turn) {
+    ++tally.turns;
+    const bool won = PlayTurn(board, mover);
+    const auto where = [&] {
+      return "game " + std::to_string(tally.games) + " turn " + std::to_string(turn) + ": ";
+    };
+    if (auto broken = BrokenInvariant(board)) {
+      tally.failure = where() + *broken;
+      return false;
+    }
+    if (won) {
+      ++(mover == 0 ? tally.firstWins : tally.secondWins);
+      return true;
+    }
+    if (turn >= kTurnLimitPerGame) {
+      tally.failure = where() + "the game has not ended";
+      return false;
+    }
+    mover = 1 - mover;
+  }
+}
+
+}  // namespace tavli
