@@ -167,13 +167,17 @@ std::optional<std::string> BrokenInvariant(const GameState& state) {
     bool ended = side == kEmpty;
     for (int slot = 1; slot <= kSlots; ++slot) {
       const i16 cell = state.Board(slot, point);
-      const std::string where = "point " + std::to_string(point) + " slot " + std::to_string(slot);
+      // Only a broken position pays for its message.
+      auto at = [&](std::string what) {
+        return what.append(" point ").append(std::to_string(point)).append(" slot ").append(
+            std::to_string(slot));
+      };
       if (cell != kEmpty && (point == 0 || point == kPoints + 1))
-        return "a checker off the board at " + where;
-      if (cell > kComputerChecker || cell < kEmpty) return "a mark left at " + where;
+        return at("a checker off the board at");
+      if (cell > kComputerChecker || cell < kEmpty) return at("a mark left at");
       if (cell == kEmpty) ended = true;
-      else if (ended) return "a gap below " + where;
-      else if (cell != side) return "both sides on " + where;
+      else if (ended) return at("a gap below");
+      else if (cell != side) return at("both sides on");
     }
   }
   for (int slot = 0, point = 0; point <= kPoints + 1; ++point)

@@ -14,7 +14,7 @@ int StepLeavesBlot(const GameState& state, const Candidate& move, int s) {
 int LeavesLoneBlot(const ScoringContext& at, const Candidate& move) {
   const int steps = at.StepCount();
   for (int j = 1; j <= steps; ++j) {
-    if (PointState(at.state, move.to[j]) != kPointEmpty) continue;
+    if (at.PointState(move.to[j]) != kPointEmpty) continue;
     bool joinedOrLeft = false;
     for (int k = 1; k <= steps; ++k)
       if (k != j && (move.to[k] == move.to[j] || move.from[k] == move.to[j])) joinedOrLeft = true;
@@ -89,8 +89,8 @@ int LandingChecks(int S, const ScoringContext& at, int target, int hits) {
   const GameState& state = at.state;
   const double LF = at.LevelFactor();
   if (state.Board(1, target) != kEmpty) return S;
-  const int distance = DistanceToPlayer(state, target);
-  const bool reachable = PlayerCanReach(state, target);
+  const int distance = at.DistanceToPlayer(target);
+  const bool reachable = at.PlayerCanReach(target);
   const bool threatened = reachable || state.PlayerBar > 0;
   if (target >= 16) S = Damp(S, kLandingFarEmpty, LF);
   if (target >= 13 && target <= 15 && reachable) {
@@ -108,7 +108,7 @@ int SourceChecks(int S, const ScoringContext& at, const Candidate& move, int l, 
   const GameState& state = at.state;
   const int source = move.from[l];
   if (StepLeavesBlot(state, move, l) != 1) return S;
-  const bool reachable = PlayerCanReach(state, source);
+  const bool reachable = at.PlayerCanReach(source);
   if (source >= 13 && source <= 18 && reachable) S = Damp(S, kLeftOnOuterSource, at.LevelFactor());
   if (source <= 11 && (hits > 0 || reachable || state.PlayerBar > 0))
     S = Damp(S, kLeftOnInnerSource, at.LevelFactor());
@@ -124,10 +124,10 @@ int OrdinaryExposureChecks(int S, const ScoringContext& at, const Candidate& mov
     S = SourceChecks(S, at, move, l, hits);
   }
   if (LeavesLoneBlot(at, move) == 1 &&
-      (PlayerCanReach(state, move.to[1]) || PlayerCanReach(state, move.to[2]) ||
+      (at.PlayerCanReach(move.to[1]) || at.PlayerCanReach(move.to[2]) ||
        state.PlayerBar > 0)) {
     for (int a = 1; a <= 2; ++a) {
-      const int distance = DistanceToPlayer(state, move.to[a]);
+      const int distance = at.DistanceToPlayer(move.to[a]);
       if (distance >= 0 && distance <= 6 && move.to[a] > 12)
         S = Damp(S, kLoneBlotInPlayersPath, at.LevelFactor());
     }
@@ -143,7 +143,7 @@ int DoublesExposureChecks(int S, const ScoringContext& at, const Candidate& move
   const int most = MostStepsFromOnePoint(move, at.evaluation.ScoreCursor);
   const int cursorSource = move.from[at.evaluation.ScoreCursor];
   const int src1 = move.from[1], src3 = move.from[3], src4 = move.from[4];
-  auto reachable = [&](int point) { return PlayerCanReach(state, point); };
+  auto reachable = [&](int point) { return at.PlayerCanReach(point); };
 
   if (most == 3 && HoldsExactly(state, src1, 4) && move.to[1] == src4)
     S = Damp(S, kDoublesHeavyPointSplit, LF);

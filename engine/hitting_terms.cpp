@@ -7,7 +7,7 @@
 namespace tavli {
 
 int HomeBlotDamping(int S, const ScoringContext& at) {
-  const int blots = ComputerBlotsUpTo(at.state, kHomeBlotZoneTop);
+  const int blots = at.facts.homeZoneBlots;
   if (blots == 0) return S;
   const int row = std::min<int>(blots, kHomeBlotDamping.size() - 1);
   return Damp(S, kHomeBlotDamping[row], at.LevelFactor());
@@ -35,7 +35,7 @@ int LandingHitBonus(int S, const ScoringContext& at, Candidate& move) {
   bool recorded = false;
   for (int s = 1; s <= 4; ++s) {
     const int target = move.to[s];
-    if (target <= 0 || !IsPlayerBlot(at.state, target)) continue;
+    if (target <= 0 || !at.IsPlayerBlot(target)) continue;
     if (target == move.to[s - 1]) continue;  // the step before has already hit there
     auto freeRecord = std::find(move.hit.begin() + 1, move.hit.end(), 0);
     if (freeRecord == move.hit.end()) continue;
@@ -52,7 +52,7 @@ int LandingHitBonus(int S, const ScoringContext& at, Candidate& move) {
 int HitAndCoverBonus(int S, const ScoringContext& at, const Candidate& move) {
   if (move.from[1] <= 0) return S;
   bool rewarded = false;
-  if (PointState(at.state, move.to[1]) == kPointComputerHeld && move.hit[1] > 0) {
+  if (at.PointState(move.to[1]) == kPointComputerHeld && move.hit[1] > 0) {
     S = HitBonus(S, kHitOnOwnPoint, at);
     rewarded = true;
   }
@@ -73,7 +73,7 @@ int FirstPairHitBonus(int S, const ScoringContext& at, const Candidate& move) {
   const bool same = move.to[1] == move.to[2];
   for (int s = 1; s <= 2; ++s) {
     const int target = move.to[s];
-    if (move.from[s] <= 0 || !IsPlayerBlot(at.state, target)) continue;
+    if (move.from[s] <= 0 || !at.IsPlayerBlot(target)) continue;
     if (target >= 17) return HomeBlotDamping(HitBonus(S, same ? kFirstPairHighSame : kFirstPairHigh, at), at);
     if (target >= 12) return HomeBlotDamping(HitBonus(S, same ? kFirstPairOuterSame : kFirstPairOuter, at), at);
     if (target >= 7) {
@@ -92,7 +92,7 @@ int SecondPairHitBonus(int S, const ScoringContext& at, const Candidate& move) {
   const bool same = move.to[3] == move.to[4];
   for (int s = 3; s <= 4; ++s) {
     const int target = move.to[s];
-    if (move.from[s] <= 0 || !IsPlayerBlot(at.state, target)) continue;
+    if (move.from[s] <= 0 || !at.IsPlayerBlot(target)) continue;
     if (target >= 17) S = HitBonus(S, same ? kSecondPairHighSame : kSecondPairHigh, at);
     else if (target >= 12) S = HitBonus(S, same ? kSecondPairOuterSame : kSecondPairOuter, at);
     else if (target >= 7)

@@ -2,28 +2,11 @@
 
 namespace tavli {
 
-namespace {
-
-int CheckersOutsideHome(const GameState& state) {
-  int count = 0;
-  for (int point = 7; point <= kPoints; ++point) count += ComputerCheckersOn(state, point);
-  return count;
-}
-
-int ComputerPointsOutsideHome(const GameState& state) {
-  int count = 0;
-  for (int point = 7; point <= kPoints; ++point)
-    if (IsComputerPoint(state, point)) ++count;
-  return count;
-}
-
-}  // namespace
-
 // With one checker left outside and both dice able to bear off, bring it home
 // with one die and keep the other for bearing off: by far the best play.
 int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, i16& BearOffStage) {
   const GameState& state = at.state;
-  if (CheckersOutsideHome(state) != 1 || state.ThrowKind != 1) return S;
+  if (at.facts.checkersOutsideHome != 1 || state.ThrowKind != 1) return S;
   if (!IsComputerPoint(state, state.Die1) || !IsComputerPoint(state, state.Die2)) return S;
   for (int s = 1; s <= 2; ++s) {
     if (!(move.to[s] <= 6 && move.to[2] > 0 && move.from[s] >= 7)) continue;
@@ -42,7 +25,7 @@ int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, i16& BearO
 // A checker that gets past every player checker can no longer be hit.
 int EscapeBonus(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 1; s <= at.StepCount(); ++s)
-    if (PlayerCanReach(at.state, move.from[s]) && !PlayerCanReach(at.state, move.to[s]))
+    if (at.PlayerCanReach(move.from[s]) && !at.PlayerCanReach(move.to[s]))
       S += kEscape;
   return S;
 }
@@ -51,27 +34,26 @@ int EscapeBonus(int S, const ScoringContext& at, const Candidate& move) {
 // player is left behind the computer's rearmost checker.
 int BearInBonus(int S, const ScoringContext& at, const Candidate& move) {
   const GameState& state = at.state;
-  int back = kPoints;  // the rearmost computer point on 24..6, else 5
-  while (PointState(state, back) != kPointComputerHeld && back > 5) --back;
-  const int playerBehind = PlayerPointsUpTo(state, back);
+  const int back = at.facts.rearmostPoint;
+  const int playerBehind = at.PlayerPointsUpTo(back);
 
   for (int s = 1; s <= at.StepCount(); ++s) {
     const int source = move.from[s];
     if (source < 7 || source > 12 || move.to[s] > 6) continue;
-    if (PlayerCanReach(state, source)) S += kBearInContact;
+    if (at.PlayerCanReach(source)) S += kBearInContact;
     else if (playerBehind == 0) S += kBearInClear;
     else if (playerBehind == 1) S += kBearInOneBehind;
   }
 
   // Both pairs are judged by step 1's source.
   const int src1 = move.from[1];
-  const bool firstInContact = src1 > 0 && PlayerCanReach(state, src1);
+  const bool firstInContact = src1 > 0 && at.PlayerCanReach(src1);
   if (firstInContact && src1 >= 7 && move.to[1] <= 6 && move.to[1] == move.to[2]) S += kBearInPair;
   if (move.from[3] > 0 && firstInContact && move.from[3] >= 7 && move.to[3] <= 6 &&
       move.to[3] == move.to[4])
     S += kBearInPair;
 
-  if (state.ThrowKind == 2 && src1 > 0 && !PlayerCanReach(state, src1) && move.to[1] <= 6 &&
+  if (state.ThrowKind == 2 && src1 > 0 && !at.PlayerCanReach(src1) && move.to[1] <= 6 &&
       src1 >= back && move.to[1] == move.to[2] && move.to[2] == move.to[3]) {
     S += kBearInTriple;
     if (move.to[4] == move.to[1]) S += kBearInTriple;
@@ -84,10 +66,10 @@ int BearInBonus(int S, const ScoringContext& at, const Candidate& move) {
 // the player is gone from 1..12 is damped.
 int RunningBonus(int S, const ScoringContext& at, const Candidate& move) {
   const GameState& state = at.state;
-  const int outsidePoints = ComputerPointsOutsideHome(state);
+  const int outsidePoints = at.facts.pointsOutsideHome;
   const bool lastTwoPlayerPointsAhead =
-      PlayerPointsUpTo(state, 17) == 2 && PlayerPointsUpTo(state, 7) == 0;
-  const bool raceOn = PlayerPointsUpTo(state, 13) == 0 && state.PlayerBar == 0;
+      at.PlayerPointsUpTo(17) == 2 && at.PlayerPointsUpTo(7) == 0;
+  const bool raceOn = at.PlayerPointsUpTo(13) == 0 && state.PlayerBar == 0;
   int points = 0;
   int divisor = kHomeMoveDivisorBase;
   for (int s = 1; s <= at.StepCount(); ++s) {
@@ -103,7 +85,7 @@ int RunningBonus(int S, const ScoringContext& at, const Candidate& move) {
     points += outsidePoints;
     if (source >= 1 && source <= 6) ++divisor;
   }
-  if (PlayerPointsUpTo(state, 12) == 0 && points >= 1 && points <= kHomeMoveMaxOutsideSteps &&
+  if (at.PlayerPointsUpTo(12) == 0 && points >= 1 && points <= kHomeMoveMaxOutsideSteps &&
       divisor > kHomeMoveDivisorBase)
     S = Damp(S, Damping{static_cast<double>(divisor), kHomeMovePlus});
   return S;

@@ -10,6 +10,21 @@
 
 namespace tavli {
 
+BoardFacts::BoardFacts(const GameState& state) {
+  for (int point = 0; point <= kPoints + 1; ++point) {
+    playerPointsUpTo[point] = static_cast<i16>(tavli::PlayerPointsUpTo(state, point));
+    pointState[point] = static_cast<i16>(tavli::PointState(state, point));
+    distanceToPlayer[point] = static_cast<i16>(tavli::DistanceToPlayer(state, point));
+  }
+  for (int point = 7; point <= kPoints; ++point) {
+    checkersOutsideHome += ComputerCheckersOn(state, point);
+    pointsOutsideHome += IsComputerPoint(state, point);
+  }
+  homeZoneBlots = ComputerBlotsUpTo(state, kHomeBlotZoneTop);
+  rearmostPoint = kPoints;
+  while (pointState[rearmostPoint] != kPointComputerHeld && rearmostPoint > 5) --rearmostPoint;
+}
+
 namespace {
 
 // Made points: slot 2 holds the side's code.
@@ -90,7 +105,7 @@ void ScoreAllMoves(ComputerTurn& turn) {
   MoveTable& table = turn.table;
   turn.thinkBar.maximum = 3 * table.MoveCount + 50;
   ComputeTurnFactors(turn);
-  const ScoringContext at{turn.state, turn.evaluation, turn.RandomStyle};
+  const ScoringContext at(turn.state, turn.evaluation, turn.RandomStyle);
   for (int c = 1; c <= table.MoveCount; ++c) {
     ++turn.thinkBar.value;
     if (!table.IsCandidate(c)) continue;

@@ -2,6 +2,7 @@
 // they share. Every test looks at the board before the candidate is played.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "core/game_state.h"
@@ -11,15 +12,41 @@
 
 namespace tavli {
 
+// The board facts the terms ask about for every candidate, read once per
+// turn: the board does not change while the candidates are scored. Indexed
+// by point 0..25, as the board queries of the same names.
+struct BoardFacts {
+  explicit BoardFacts(const GameState& state);
+  std::array<i16, kPoints + 2> playerPointsUpTo{};
+  std::array<i16, kPoints + 2> pointState{};
+  std::array<i16, kPoints + 2> distanceToPlayer{};
+  int checkersOutsideHome = 0;  // the computer's, on 7..24
+  int pointsOutsideHome = 0;    // the computer's points on 7..24
+  int homeZoneBlots = 0;        // the computer's blots on 1..8
+  int rearmostPoint = 5;        // the computer's rearmost point on 24..6, else 5
+};
+
 struct ScoringContext {
+  ScoringContext(const GameState& state, Evaluation& evaluation, i16 randomStyle = 0)
+      : state(state), evaluation(evaluation), RandomStyle(randomStyle), facts(state) {}
+
   const GameState& state;
   Evaluation& evaluation;
-  i16 RandomStyle = 0;
+  i16 RandomStyle;
+  BoardFacts facts;
 
   // Steps 1..2 of an ordinary throw, 1..4 of doubles.
   int StepCount() const { return 2 * state.ThrowKind; }
   double LevelFactor() const { return evaluation.LevelFactor; }
   int LevelWeight() const { return evaluation.LevelWeight; }
+
+  // REQUIRES: 0 <= point <= 25.
+  int PlayerPointsUpTo(int point) const { return facts.playerPointsUpTo[point]; }
+  // Some player checker stands at or below the point and can still reach it.
+  bool PlayerCanReach(int point) const { return facts.playerPointsUpTo[point] > 0; }
+  int PointState(int point) const { return facts.pointState[point]; }
+  bool IsPlayerBlot(int point) const { return facts.pointState[point] == kPointPlayerBlot; }
+  int DistanceToPlayer(int point) const { return facts.distanceToPlayer[point]; }
 };
 
 // S <- floor(S / divisor) + plus, in real division.
@@ -46,13 +73,6 @@ inline bool IsComputerBlot(const GameState& state, int point) {
 // REQUIRES: 1 <= k <= 5, so that slot k + 1 exists.
 inline bool HoldsExactly(const GameState& state, int point, int k) {
   return state.Board(k, point) == kComputerChecker && state.Board(k + 1, point) == kEmpty;
-}
-inline bool IsPlayerBlot(const GameState& state, int point) {
-  return PointState(state, point) == kPointPlayerBlot;
-}
-// Some player checker stands at or below the point and can still reach it.
-inline bool PlayerCanReach(const GameState& state, int point) {
-  return PlayerPointsUpTo(state, point) > 0;
 }
 inline int ComputerCheckersOn(const GameState& state, int point) {
   int count = 0;

@@ -63,7 +63,7 @@ TEST_P(ScoringTerm, ChangesTheScoreAsItsRuleSays) {
   for (size_t k = 0; k < rule.hits.size(); ++k) turn.table.MoveHit(k + 1, c) = static_cast<i16>(rule.hits[k]);
   turn.table.MoveCount = static_cast<i16>(c + 1);
   ComputeTurnFactors(turn.turn);
-  const ScoringContext at{turn.state, turn.evaluation, rule.randomStyle};
+  const ScoringContext at(turn.state, turn.evaluation, rule.randomStyle);
   EXPECT_EQ(rule.term(rule.before, at, turn.table.slots[c]), rule.after);
 }
 
@@ -208,7 +208,7 @@ TEST(RunningBonus, RunsByOnePointThreeTimesTheSourceRoundedDown) {
   for (int source = 12; source <= 24; ++source) {
     TurnFixture turn("p 1:2 5:2 9:2; c 24:1 23:1 22:1; dice 6-1");
     turn.Add({{source, source - 1}});
-    const ScoringContext at{turn.state, turn.evaluation};
+    const ScoringContext at(turn.state, turn.evaluation);
     EXPECT_EQ(RunningBonus(0, at, turn.table.slots[1]), expected[source - 12]) << source;
   }
 }
@@ -217,7 +217,7 @@ TEST(LastCheckerHome, CutsTheCandidateToTheStepThatBringsTheCheckerHome) {
   TurnFixture turn("c 9:1 5:2 3:2; dice 5-3");
   const int first = turn.Add({{9, 4}, {5, 2}});
   const int second = turn.Add({{6, 1}, {9, 6}});
-  const ScoringContext at{turn.state, turn.evaluation};
+  const ScoringContext at(turn.state, turn.evaluation);
   i16 stage = 0;
   EXPECT_EQ(LastCheckerHome(0, at, turn.table.slots[first], stage), 5000);
   EXPECT_EQ(stage, 3);
@@ -232,7 +232,7 @@ TEST(LastCheckerHome, CutsTheCandidateToTheStepThatBringsTheCheckerHome) {
 TEST(RecordedHitBonus, WritesOneAnalyzerLinePerCountedRecord) {
   TurnFixture turn("c 13:2; dice 4-4");
   turn.Add({{13, 9}}, {5, 5, 7});
-  const ScoringContext at{turn.state, turn.evaluation};
+  const ScoringContext at(turn.state, turn.evaluation);
   std::string report;
   RecordedHitBonus(0, at, turn.table.slots[1], 1, report);
   EXPECT_EQ(report, "1 1>  5 * \r\n1 3>  7 * \r\n");
