@@ -12,10 +12,11 @@ namespace tavli {
 namespace {
 
 // The computer's points spread over the whole board, the player's stacked
-// where they block little: the doubles patterns list the most candidates.
+// where they block little: with 2-2 the doubles patterns fill the table to
+// its limit, the heaviest decision there is.
 constexpr std::string_view kSpreadDoubles =
     "p 24:3 22:3 20:3 18:3 16:3; c 23:1 21:2 19:1 17:1 15:1 13:2 11:1 10:1 9:1 7:1 5:1 3:1 2:1; "
-    "dice 1-1";
+    "dice 2-2";
 
 void Decide(benchmark::State& run, std::string_view position) {
   GameState start = FromText(position).value();
