@@ -1,11 +1,14 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
-# make fuzz: build the fuzz target with clang and run it for FUZZ_SECONDS.
-# make sanitize: every test and a long self-play under the sanitizers.
+# make bench: the benchmarks.
+# make fuzz: build the readers' fuzz target with clang and run it for FUZZ_SECONDS.
+# make sanitize: every test and 10000 games of self-play under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD ?= build
 JOBS ?= 2
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SANITIZE_BUILD ?= build-asan
 
 .PHONY: run test build deps bench fuzz sanitize clean
 
@@ -33,9 +36,7 @@ fuzz: deps
 	$(FUZZ_BUILD)/players/players_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_BUILD)/ \
 		$(FUZZ_BUILD)/corpus
-# make sanitize: every test and 10000 games of self-play under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-SANITIZE_BUILD ?= build-asan
+
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLI_SANITIZE=ON -DTAVLI_BUILD_UI=OFF -DTAVLI_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
