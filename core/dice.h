@@ -1,0 +1,32 @@
+// The computer's dice at its luck level, and the tallies of both sides'
+// throws. The throw itself, with its sounds and statistics, is the game's
+// ThrowDice.
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "players/game_record.h"
+
+namespace tavli {
+
+// The throw as drawn, before any rule changes it.
+struct DrawnThrow {
+  int Zari1 = 0;
+  int Zari2 = 0;
+};
+
+DrawnThrow DrawFairDice(Random& rng);
+
+// LuckLevel 1 gives the computer small throws seven times in twelve, 2 fair
+// dice, 3 big doubles four times in twelve, 4 strong throws six times in
+// twelve and help to enter from the bar and to catch up in the bear-off.
+// Any other level throws fair dice.
+DrawnThrow DrawComputerDice(const GameState& state, Random& rng, int luckLevel);
+
+// "Me (Dice: 57 Υou:1 Ha: 0/2 ) - You (Dice: 49 Υou:0 Ha: 1/0 )": each side's
+// pips, doubles, and bar or borne-off count.
+std::string StatusLine(const GameState& state, const GameRecord& record, int langBase);
+
+}  // namespace tavli

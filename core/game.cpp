@@ -1,0 +1,84 @@
+#include "core/game.h"
+
+#include <utility>
+
+#include "core/dice.h"
+#include "core/pace.h"
+#include "persona/coffee.h"
+#include "persona/sound_effects.h"
+#include "persona/voice_lines.h"
+
+namespace tavli {
+
+Game::Game(Screen& screen, Settings& settings, std::filesystem::path dataFolder)
+    : screen_(screen), settings_(settings), dataFolder_(std::move(dataFolder)) {
+  ChooseDrink(settings_.PlayerDrink);
+}
+
+// Drawing
+
+// The window paints the board; the marks of a computer step sound as they
+// are drawn, in the order of the drawing's scan (from point 24 down, the
+// slots that have a picture).
+void Game::DrawBoard() {
+  screen_.Redraw();
+  constexpr int kSlotsWithPicture = 5;
+  for (int point = kPoints; point >= 1; --point) {
+    for (int slot = 1; slot <= kSlotsWithPicture; ++slot) {
+      const i16 cell = state_.Board(slot, point);
+      if (cell == kArrivalMark) PlayLandingSound(persona_);
+      if (cell == kDepartureMark) PlayPickUpSound(persona_);
+    }
+  }
+}
+
+// Steps are not shown while computer checkers wait on the bar, nor once she
+// has borne one off. REQUIRES: the board has not changed for the step yet.
+void Game::AnimateStep(int from, int to) {
+  if (state_.ComputerBar > 0 || state_.ComputerOff > 0) return;
+  const bool fromPoint = from >= 1 && from <= kPoints;
+  const int departure = ComputerTop(state_, from);
+  const int arrival = FreeSlot(state_, to);
+  if (fromPoint) state_.Board(departure, from) = kDepartureMark;
+  state_.Board(arrival, to) = kArrivalMark;
+  DrawBoard();
+  screen_.Refresh();
+  if (!persona_.SoundOn()) screen_.Pause(kMarkPause);
+  if (fromPoint) state_.Board(departure, from) = kComputerChecker;
+  state_.Board(arrival, to) = kEmpty;
+}
+
+// The rest of what the engine asks
+
+void Game::HitRemark(bool withLine) { ComputerHitRemark(persona_, withLine); }
+
+void Game::AnnounceComputerWin() { persona_.Box(4, 88); }
+
+void Game::ComputerWonGame() {
+  ShowStatusLine();
+  RecordGameEnd(2, state_.PlayerOff > 0 ? 1 : 2);
+  DrawBoard();
+  screen_.Refresh();
+}
+
+void Game::NothingToPlay() {
+  persona_.Box(103, 102, Icon::Exclamation);
+  --record_.ComputerPips;
+}
+
+// The drinks
+
+void Game::ClickPersonaCup() {
+  if (OfferCoffee(persona_)) ChooseDrink(Drink::GreekCoffee);
+}
+
+// Ouzo has a menu entry but no picture and no command.
+void Game::ChooseDrink(Drink drink) {
+  settings_.PlayerDrink = drink;
+  view_.playerDrinkShown =
+      drink == Drink::InstantCoffee || drink == Drink::GreekCoffee || drink == Drink::Wine;
+}
+
+void Game::StopCoffee() { StopPersonaCoffee(persona_, view_); }
+
+}  // namespace tavli

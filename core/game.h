@@ -1,0 +1,145 @@
+// One game of Tavli against the persona, from the New Game command to its
+// end, driven by the window's events: one handler per event. The Game owns
+// every piece of the game's state; the window reads it through the const
+// accessors and paints it when the screen is asked to redraw or refresh.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/screen.h"
+#include "core/settings.h"
+#include "core/step_tests.h"
+#include "core/table_view.h"
+#include "engine/computer_turn.h"
+#include "engine/engine_host.h"
+#include "engine/move_table.h"
+#include "persona/persona.h"
+#include "players/game_record.h"
+
+namespace tavli {
+
+// The position and dice at the start of the player's last turn, which an undo
+// gives back, and the count of undos in this game.
+struct UndoSnapshot {
+  BoardCells UndoBoard;
+  i16 UndoPlayerBar = 0;
+  i16 UndoComputerBar = 0;
+  i16 UndoPlayerOff = 0;
+  i16 UndoComputerOff = 0;
+  i16 UndoThrowKind = 0;  // 0 when the snapshot was taken before any throw
+  i16 UndoDie1 = 0;       // the player's last throw as drawn; 0 before the first
+  i16 UndoDie2 = 0;
+  i16 UndoCount = 0;  // 4 ends the game; 5 marks the refused New Game
+};
+
+// How far the clicks have built the current pair of steps.
+struct ClickState {
+  PendingMove pending;
+  // 0 nothing yet, 1 source of step one, 2 its destination, 3 source of step
+  // two, 4 its destination. Above 4 only when ThrowKind is neither 1 nor 2.
+  i16 ClickStage = 0;
+  // The button of the click being handled: 1 left, 2 right. Every clearing
+  // of the candidate table sets it to 0, also in the middle of a click.
+  i16 ClickButtons = 0;
+};
+
+class Game : private EngineHost {
+ public:
+  Game(Screen& screen, Settings& settings, std::filesystem::path dataFolder);
+  // The persona and the engine hold references into the game.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const GameState& State() const { return state_; }
+  const TableView& View() const { return view_; }
+  const std::string& AnalyzerReport() const { return report_; }
+  const Extras& GetExtras() const { return extras_; }
+
+  // Start-up and closing
+  void StartUp();
+  // REQUIRES: rate >= 3 (the About slider's position plus 3).
+  void SetChatterRate(int rate);
+  // In a running game asks whether the player gives up; Yes records the
+  // computer's win and returns true. True at once when no game runs.
+  bool ConfirmCloseDuringGame();
+
+  // One handler per window event
+  void NewGame();
+  void ClickDie();
+  void ClickPlayerDrink();
+  void ClickPersonaCup();
+  // button 1 left, 2 right; image 0..149 as the window numbers its checkers.
+  void HandleBoardClick(int button, int image);
+  void Undo();
+  void ImDone();
+  void ChooseDrink(Drink drink);
+  void StopCoffee();
+
+ private:
+  // Turn flow
+  bool ForfeitRunningGame();
+  void SetUpNewGame();
+  void OpeningRoll();
+  void StartTheGame();
+  void PlayComputerTurn();
+  void PassTurnToComputer();
+  void ClearTable();
+  void RecordGameEnd(i16 winner, i16 kind);
+
+  // Dice
+  void ThrowDice();
+  void CountThrow();
+  void PlaceBoardDice(int h);
+  void ShowStatusLine();
+
+  // Player move input
+  int CheckStep(int mode);
+  void ShowSelection(int point);
+  bool CompleteStep(int mode, int& stepFlag);
+  void OneStrokeForBothDice(int& stepFlag);
+  void EndOfPair();
+  void RecoverFromInconsistency();
+  void MarkDiceUsed(int from, int to, int& stepFlag);
+  void ApplyPlayerStep();
+  void BearOff(int from);
+  void Enter(int to);
+  void HitComputerBlot(int point);
+  void PlayerWon();
+
+  // Undo
+  void TakeUndoSnapshot();
+  void RestoreUndoSnapshot();
+
+  // Drawing
+  void DrawBoard();
+  void AnimateStep(int from, int to) override;
+
+  // The rest of what the engine asks
+  void HitRemark(bool withLine) override;
+  void AnnounceComputerWin() override;
+  void ComputerWonGame() override;
+  void NothingToPlay() override;
+
+  Screen& screen_;
+  Settings& settings_;
+  const std::filesystem::path dataFolder_;
+
+  GameState state_;
+  MoveTable table_;
+  Evaluation evaluation_;
+  TableView view_;
+  std::string report_;
+  Random rng_;
+  Extras extras_{};
+  UndoSnapshot undo_;
+  GameRecord record_;
+  ClickState clicks_;
+  i16 RandomStyle = 0;  // -1 for a game the computer plays more boldly
+
+  Persona persona_{screen_, settings_, rng_, extras_};
+};
+
+}  // namespace tavli

@@ -1,0 +1,245 @@
+// The player's steps by clicks on the checker images: a first click picks
+// the source, a second the destination; a right click enters from the bar or
+// bears off in one click. Two steps make a pair; doubles are two pairs.
+#include <algorithm>
+#include <string>
+
+#include "core/game.h"
+#include "core/dice.h"
+#include "persona/fixed_texts.h"
+#include "persona/sound_effects.h"
+#include "persona/voice_lines.h"
+
+namespace tavli {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kLastBoardImage = 119;
+constexpr int kFirstPlayerTrayImage = 120;
+constexpr int kLastPlayerTrayImage = 134;
+constexpr int kSlotsWithPicture = 5;
+
+// Five images a point: 0..59 the lower half from point 24 down to 13,
+// 60..119 the upper half from point 12 down to 1.
+int PointOfImage(int image) {
+  return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5;
+}
+
+// The step flag of one click.
+constexpr int kStepUsedDie1 = 0;
+constexpr int kStepApplied = 1;
+constexpr int kStepUsedBothDice = 3;
+
+}  // namespace
+
+int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pending, persona_); }
+
+void Game::HandleBoardClick(int button, int image) {
+  clicks_.ClickButtons = static_cast<i16>(button);
+  i16& stage = clicks_.ClickStage;
+  PendingMove& move = clicks_.pending;
+
+  if (state_.GamePhase == kNoGame) {
+    persona_.Box(101, 90);
+    state_.Die1 = state_.Die2 = 0;
+    return;
+  }
+  if (state_.GamePhase == kPlayerWon || state_.GamePhase == kComputerWon) {
+    if (state_.GamePhase == kPlayerWon) persona_.Box(3, 87);
+    else persona_.Box(4, 88);
+    state_.Die1 = state_.Die2 = 0;
+    ClearTable();
+    state_.GamePhase = kNoGame;
+    return;
+  }
+
+  int place = 0;
+  if (state_.PlayerBar > 0 && CheckStep(kCanEnter) == kCannotEnter) PassTurnToComputer();
+  if (image >= 0 && image <= kLastBoardImage) {
+    ++stage;
+    place = PointOfImage(image);
+  }
+  if (stage == 1 && state_.TurnStats[0] == 0) TakeUndoSnapshot();
+
+  // The pass above clears ClickButtons, so the rest of that click is neither
+  // a left nor a right one.
+  if (clicks_.ClickButtons == kRightButton && (stage == 1 || stage == 3)) {
+    i16& from = stage == 1 ? move.FR1 : move.FR2;
+    i16& to = stage == 1 ? move.TO1 : move.TO2;
+    if (place >= 1 && place <= 6 && state_.PlayerBar > 0) {
+      from = kBarOrOff;
+      to = static_cast<i16>(place);
+      ++stage;
+    } else if (place >= 19 && place <= kPoints && state_.PlayerBar <= 0) {
+      from = static_cast<i16>(place);
+      to = kBarOrOff;
+      ++stage;
+    } else {
+      persona_.screen.ShowMessage({persona_.Text(136), persona_.Text(26), Icon::Critical});
+      stage = stage == 1 ? 0 : 2;
+      return;
+    }
+  }
+  if (clicks_.ClickButtons == kLeftButton) {
+    if (image >= kFirstPlayerTrayImage && image <= kLastPlayerTrayImage) {
+      ++stage;
+      place = kBarOrOff;
+    }
+    if (place != 0 && stage >= 1 && stage <= 4) {
+      i16* fields[] = {&move.FR1, &move.TO1, &move.FR2, &move.TO2};
+      *fields[stage - 1] = static_cast<i16>(place);
+    }
+    if (place > 0 && (stage == 1 || stage == 3)) ShowSelection(place);
+  }
+
+  int stepFlag = kStepUsedDie1;
+  if (stage == 2 && CompleteStep(kStepOne, stepFlag)) OneStrokeForBothDice(stepFlag);
+  if (stage == 4 && stepFlag != kStepUsedBothDice) CompleteStep(kStepTwo, stepFlag);
+  EndOfPair();
+  if (stage > 4) RecoverFromInconsistency();
+}
+
+// The top player's checker of the point, as far up as the images go, shows
+// selected for one redraw.
+void Game::ShowSelection(int point) {
+  const int slot = std::min(PlayerTop(state_, point), kSlotsWithPicture);
+  if (slot == 0) return;
+  state_.Board(slot, point) = kSelectedMark;
+  DrawBoard();
+  state_.Board(slot, point) = kPlayerChecker;
+}
+
+// Tests the pair's step one or two alone and plays it when allowed; a
+// refusal sends the stage back to the start of the step.
+bool Game::CompleteStep(int mode, int& stepFlag) {
+  PendingMove& move = clicks_.pending;
+  const bool first = mode == kStepOne;
+  (first ? move.FR2 : move.FR1) = 0;
+  (first ? move.TO2 : move.TO1) = 0;
+  if (CheckStep(mode) != kStepAllowed) {
+    DrawBoard();
+    clicks_.ClickStage = first ? 0 : 2;
+    state_.TurnFlag = 1;
+    return false;
+  }
+  ApplyPlayerStep();
+  DrawBoard();
+  screen_.Refresh();
+  const int from = first ? move.FR1 : move.FR2;
+  const int to = first ? move.TO1 : move.TO2;
+  if (to > 0) PlayLandingSound(persona_);
+  stepFlag = kStepApplied;
+  MarkDiceUsed(from, to, stepFlag);
+  return true;
+}
+
+// Step one went the length of both dice of an ordinary throw: the pair is
+// complete.
+void Game::OneStrokeForBothDice(int& stepFlag) {
+  const PendingMove& move = clicks_.pending;
+  if (move.FR1 > 0 && move.TO1 - move.FR1 == state_.Die1 + state_.Die2 && state_.Die1 > 0 &&
+      state_.Die2 > 0) {
+    state_.Die1 = state_.Die2 = 0;
+    stepFlag = kStepUsedBothDice;
+    clicks_.ClickStage = 4;
+  }
+}
+
+// Dice are marked only on an ordinary throw; the first pair of doubles is
+// counted by the stage alone. A bear-off with a die larger than needed marks
+// none.
+void Game::MarkDiceUsed(int from, int to, int& stepFlag) {
+  if (state_.ThrowKind != 1) return;
+  auto uses = [&](int die) {
+    if (from > 0) return to - from == die || (25 - from == die && to == kBarOrOff);
+    return from < 0 && to == die;
+  };
+  if (uses(state_.Die1)) {
+    state_.Die1 = 0;
+    stepFlag = kStepUsedDie1;
+  }
+  if (stepFlag == kStepApplied && uses(state_.Die2)) state_.Die2 = 0;
+}
+
+// After the second step of a pair: an ordinary throw ends the turn; the first
+// pair of doubles leaves the same dice for a second pair.
+void Game::EndOfPair() {
+  if (clicks_.ClickStage != 4) return;
+  if (state_.ThrowKind == 1) {
+    clicks_.ClickStage = 0;
+    state_.TurnFlag = 0;
+    state_.TurnStats[0] = 0;
+    ClearTable();
+    screen_.Refresh();
+    StartTheGame();
+  } else if (state_.ThrowKind == 2) {
+    state_.ThrowKind = 1;
+    clicks_.ClickStage = 0;
+    state_.TurnFlag = 1;
+    state_.TurnStats[0] = 1;
+  }
+}
+
+void Game::RecoverFromInconsistency() {
+  screen_.ShowMessage({std::string(kDebuggerPrefix) + std::to_string(undo_.UndoDie1) + " " +
+                           std::to_string(undo_.UndoDie2),
+                       std::string(kErrorTitle), Icon::Critical});
+  clicks_.ClickStage = 0;
+  state_.TurnFlag = 1;
+  state_.TurnStats[0] = 1;
+  state_.Die1 = undo_.UndoDie1;
+  state_.Die2 = undo_.UndoDie2;
+}
+
+// Plays the pending step that the tests allowed: a bear-off, an entry from
+// the bar, or a step on the board, hitting a lone computer checker where it
+// lands; then the persona's remarks, and the player's win.
+void Game::ApplyPlayerStep() {
+  const PendingMove& move = clicks_.pending;
+  PlayPickUpSound(persona_);
+  for (auto [from, to] : {std::pair{move.FR1, move.TO1}, std::pair{move.FR2, move.TO2}}) {
+    if (from > 0 && to == kBarOrOff) BearOff(from);
+    if (from == kBarOrOff && to > 0) Enter(to);
+    if (from > 0 && to > 0) {
+      HitComputerBlot(to);
+      state_.Board(PlayerTop(state_, from), from) = kEmpty;
+      state_.Board(FreeSlot(state_, to), to) = kPlayerChecker;
+    }
+  }
+  LeftBehindRemark(persona_, state_, state_.TurnStats[4]);
+  PlayerHitsRemark(persona_, state_.TurnStats[2]);
+  if (state_.PlayerOff >= kCheckersPerSide) PlayerWon();
+}
+
+void Game::BearOff(int from) {
+  ++state_.PlayerOff;
+  state_.Board(PlayerTop(state_, from), from) = kEmpty;
+  if (state_.PlayerOff < kCheckersPerSide) return;
+  persona_.Box(3, 87);
+  state_.Die1 = state_.Die2 = 0;
+  ClearTable();
+}
+
+void Game::Enter(int to) {
+  --state_.PlayerBar;
+  HitComputerBlot(to);
+  state_.Board(FreeSlot(state_, to), to) = kPlayerChecker;
+}
+
+void Game::HitComputerBlot(int point) {
+  if (state_.Board(1, point) != kComputerChecker || state_.Board(2, point) != kEmpty) return;
+  state_.Board(1, point) = kEmpty;
+  ++state_.ComputerBar;
+  ++state_.TurnStats[2];
+}
+
+// A double game when the computer has borne off none.
+void Game::PlayerWon() {
+  ShowStatusLine();
+  state_.GamePhase = kPlayerWon;
+  RecordGameEnd(1, state_.ComputerOff > 0 ? 1 : 2);
+}
+
+}  // namespace tavli

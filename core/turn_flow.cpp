@@ -1,0 +1,175 @@
+// A game from the New Game command to its end: set-up, the opening roll, the
+// computer's turn, the player passing the turn, and giving up.
+#include "core/game.h"
+#include "core/pace.h"
+#include "engine/computer_move.h"
+#include "engine/generation.h"
+#include "persona/coffee.h"
+#include "persona/voice_lines.h"
+#include "players/ole_date.h"
+#include "players/player_log.h"
+
+namespace tavli {
+
+// Start-up and closing
+
+void Game::StartUp() {
+  rng_.SeedFromClock(screen_.Now());
+  undo_.UndoCount = 0;
+  state_.GamePhase = kNoGame;
+  clicks_.pending = {};
+  int chatterRate = Draw(rng_, 7);
+  if (chatterRate < 3) chatterRate += 2;
+  extras_[kChatterRate] = static_cast<i16>(chatterRate);
+  WarmUpRandom(rng_, screen_.Now());
+}
+
+void Game::SetChatterRate(int rate) { extras_[kChatterRate] = static_cast<i16>(rate); }
+
+bool Game::ConfirmCloseDuringGame() { return ForfeitRunningGame(); }
+
+// A game given up counts as the computer's single win.
+bool Game::ForfeitRunningGame() {
+  if (state_.GamePhase != kInPlay) return true;
+  if (persona_.AskYesNo(160, 26, Icon::Critical, Answer::No) != Answer::Yes) return false;
+  state_.GamePhase = kComputerWon;
+  RecordGameEnd(2, 1);
+  return true;
+}
+
+void Game::RecordGameEnd(i16 winner, i16 kind) {
+  record_.GameDate = ToOleDate(screen_.Now());
+  record_.Winner = winner;
+  record_.Kind = kind;
+  if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
+    persona_.Box(154, 2, Icon::Critical);
+}
+
+// The engine's clearing and the click handling's button, in one place.
+void Game::ClearTable() {
+  ClearMoveTable(table_, state_);
+  clicks_.ClickButtons = 0;
+}
+
+// A game
+
+// After a fourth undo the persona refuses one New Game; the next only
+// clears the refusal, and the one after starts a game.
+void Game::NewGame() {
+  RandomStyle = Draw(rng_, 4) == 2 ? -1 : 0;
+  view_.startPageShown = false;
+  screen_.Refresh();
+  if (!ForfeitRunningGame()) return;
+  ClearTable();
+  if (state_.GamePhase == kRefused) {
+    state_.GamePhase = kNoGame;
+    return;
+  }
+  view_.playerName = PlayerLogName(settings_);
+  SetUpNewGame();
+  DrawBoard();
+  screen_.Refresh();
+  screen_.Pause(kOpeningPause);
+  OpeningRoll();
+  StartTheGame();
+  // The opening throws, and the computer's first turn when it begins, are
+  // not counted.
+  record_.PlayerPips = record_.ComputerPips = 0;
+  record_.Doubles[1] = record_.Doubles[2] = 0;
+}
+
+void Game::SetUpNewGame() {
+  if (undo_.UndoCount == 4) {
+    persona_.Box(116, 26, Icon::Critical);
+    state_.GamePhase = kRefused;
+    undo_.UndoCount = 5;
+    return;
+  }
+  if (undo_.UndoCount == 5) persona_.Box(117, 26, Icon::Critical);
+  view_.boardDie1.visible = view_.boardDie2.visible = true;
+  PersonaCupAtNewGame(persona_, view_);
+  for (int slot = 1; slot < static_cast<int>(state_.TurnStats.size()); ++slot)
+    state_.TurnStats[slot] = 0;
+  state_.GamePhase = kInPlay;
+  state_.ComputerBearing = 0;
+  undo_.UndoCount = 0;
+  rng_.SeedFromClock(screen_.Now());
+  // The board dice wait outside the visible board until the first throw.
+  view_.boardDie1.top = view_.boardDie2.top = 5355;
+  view_.boardDie1.left = 9405;
+  view_.boardDie2.left = 9765;
+  PlaceInitialPosition(state_);
+  // No throw has been made, so the snapshot has no throw kind.
+  undo_ = UndoSnapshot{.UndoBoard = state_.Board};
+}
+
+// Both sides throw, as the computer's throws, until the totals differ; the
+// higher total begins and throws afresh.
+void Game::OpeningRoll() {
+  if (state_.GamePhase == kRefused) return;
+  int computerTotal = 0;
+  int playerTotal = 0;
+  do {
+    persona_.Box(14, 19);
+    ThrowDice();
+    computerTotal = view_.zari1 + view_.zari2;
+    screen_.ShowMessage(
+        {persona_.Text(20) + std::to_string(computerTotal) + " " + persona_.Text(15),
+         persona_.Text(19)});
+    ThrowDice();
+    playerTotal = view_.zari1 + view_.zari2;
+  } while (computerTotal == playerTotal);
+  ClearTable();
+  const bool computerBegins = computerTotal > playerTotal;
+  state_.TurnFlag = computerBegins ? 0 : 1;
+  screen_.ShowMessage({persona_.Text(computerBegins ? 21 : 22) + std::to_string(playerTotal) +
+                           " -" + persona_.Text(156),
+                       persona_.Text(19)});
+  state_.Die1 = state_.Die2 = 0;
+  clicks_.ClickStage = 0;
+}
+
+// Throws for whoever's turn it is; on the computer's turn in a running game
+// plays it. Either way it ends with no dice and the picture that asks the
+// player to throw; when the player begins, that first throw only shows.
+void Game::StartTheGame() {
+  ThrowDice();
+  state_.ThrowKind = state_.Die1 == state_.Die2 ? 2 : 1;
+  if (state_.TurnFlag == 0 && state_.GamePhase == kInPlay) PlayComputerTurn();
+  state_.Die1 = state_.Die2 = 0;
+  view_.throwDiePicture = 0;
+}
+
+void Game::PlayComputerTurn() {
+  if (persona_.Speaks())
+    ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
+                        record_.ComputerPips);
+  ComputerTurn turn{state_,     table_,       rng_,        *this,
+                    report_,    view_.thinkBar, evaluation_, RandomStyle,
+                    extras_[kChatterRate]};
+  PlayComputerMove(turn);
+  DrawBoard();
+  clicks_.ClickStage = 0;
+  clicks_.pending = {};
+  state_.TurnFlag = 1;
+}
+
+// The player cannot enter from the bar: the computer plays at once.
+void Game::PassTurnToComputer() {
+  clicks_.ClickStage = 0;
+  ClearTable();
+  StartTheGame();
+  clicks_.ClickStage = 0;
+}
+
+// "I'm Done! Your Turn": taken in any state, but refused while the persona
+// sees a step the player could still make.
+void Game::ImDone() {
+  if (CheckStep(kAnyMoveLeft) != kStepAllowed) return;
+  --record_.PlayerPips;
+  clicks_.ClickStage = 0;
+  ClearTable();
+  if (state_.GamePhase == kInPlay) StartTheGame();
+}
+
+}  // namespace tavli

@@ -1,0 +1,90 @@
+#include "persona/coffee.h"
+
+#include "core/pace.h"
+#include "persona/fixed_texts.h"
+#include "persona/resource_names.h"
+
+namespace tavli {
+
+namespace {
+
+void ShowCup(Persona& persona, bool& shown, bool value) {
+  shown = value;
+  persona.screen.Refresh();
+}
+
+void Inform(Persona& persona, int textOffset) {
+  persona.screen.ShowMessage(
+      {persona.Text(textOffset), std::string(kCoffeeTitle), Icon::Information});
+}
+
+}  // namespace
+
+void PersonaCupAtNewGame(Persona& persona, TableView& view) {
+  const bool hasCup = Draw(persona.rng, 3) == 2;
+  persona.extras[kCoffeeOn] = hasCup ? 1 : 0;
+  view.personaCupShown = hasCup;
+}
+
+void PersonaSip(Persona& persona, TableView& view) {
+  if (!persona.SoundOn() || persona.extras[kCoffeeOn] != 1) return;
+  if (Draw(persona.rng, persona.ChatterRate() + 2) != 3) return;
+  ShowCup(persona, view.personaCupShown, false);
+  const int sip = Draw(persona.rng, 2);
+  const bool clink = Draw(persona.rng, 2) == 2;
+  if (clink) persona.PlayEffect(CupSound(1));
+  persona.PlayEffect(SipSound(sip));
+  if (clink) persona.PlayEffect(CupSound(2));
+  ShowCup(persona, view.personaCupShown, true);
+}
+
+void PlayerSip(Persona& persona, TableView& view) {
+  const Drink drink = persona.settings.PlayerDrink;
+  if (drink != Drink::GreekCoffee && drink != Drink::InstantCoffee && drink != Drink::Wine) return;
+  ShowCup(persona, view.playerDrinkShown, false);
+  switch (drink) {
+    case Drink::GreekCoffee:
+      if (Draw(persona.rng, 3) == 2) persona.Say(170);
+      persona.PlayEffect(CupSound(1));
+      persona.PlayEffect(SipSound(1));
+      persona.PlayEffect(CupSound(2));
+      break;
+    case Drink::InstantCoffee:
+      persona.PlayEffect(PickUpSound(1));
+      persona.PlayEffect(PickUpSound(3));
+      persona.screen.Pause(kDrinkPause);
+      break;
+    case Drink::Wine:
+      persona.PlayEffect(CupSound(2));
+      persona.PlayEffect(PickUpSound(3));
+      persona.screen.Pause(kDrinkPause);
+      break;
+    default:
+      break;
+  }
+  ShowCup(persona, view.playerDrinkShown, true);
+}
+
+void StopPersonaCoffee(Persona& persona, TableView& view) {
+  if (persona.extras[kCoffeeOn] != 1) {
+    Inform(persona, 159);
+    return;
+  }
+  persona.extras[kCoffeeOn] = 0;
+  view.personaCupShown = false;
+  Inform(persona, 158);
+}
+
+bool OfferCoffee(Persona& persona) {
+  if (persona.extras[kCoffeeOn] != 1) return false;
+  return persona.AskYesNo(109, 26, Icon::Critical, Answer::No) == Answer::Yes;
+}
+
+void WarmUpRandom(Random& rng, std::chrono::system_clock::time_point now) {
+  rng.SeedFromClock(now);
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() % 60;
+  for (int i = 0; i < seconds + 5; ++i) rng.Rnd();
+}
+
+}  // namespace tavli

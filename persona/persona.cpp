@@ -1,0 +1,29 @@
+#include "persona/persona.h"
+
+#include "persona/resource_names.h"
+#include "persona/string_table.h"
+
+namespace tavli {
+
+const std::string& Persona::Text(int offset) const { return tavli::Text(settings.LangBase, offset); }
+
+void Persona::Say(int offset) { screen.SetMessageLine(Text(offset)); }
+
+void Persona::PlayVoice(const std::string& clip) {
+  screen.PlaySound(VoicePath(settings.LangBase, clip), SoundMode::Wait);
+}
+
+void Persona::PlayEffect(const std::string& name) {
+  if (SoundOn()) screen.PlaySound(name, SoundMode::Wait);
+}
+
+Answer Persona::Box(int textOffset, int titleOffset, Icon icon) {
+  return screen.ShowMessage({Text(textOffset), Text(titleOffset), icon});
+}
+
+Answer Persona::AskYesNo(int textOffset, int titleOffset, Icon icon, Answer defaultAnswer) {
+  return screen.ShowMessage(
+      {Text(textOffset), Text(titleOffset), icon, Buttons::YesNo, defaultAnswer});
+}
+
+}  // namespace tavli

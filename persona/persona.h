@@ -1,0 +1,37 @@
+// The persona's outlets gathered in one place: her texts in the chosen
+// language, her voice, the sound effects, the message line and the message
+// boxes. Every remark of the game goes out through one of these.
+#pragma once
+
+#include <string>
+
+#include "core/random.h"
+#include "core/screen.h"
+#include "core/settings.h"
+
+namespace tavli {
+
+struct Persona {
+  Screen& screen;
+  const Settings& settings;
+  Random& rng;
+  Extras& extras;
+
+  bool Speaks() const { return settings.VoiceMode == 2; }
+  bool SoundOn() const { return settings.SoundOn == 1; }
+  int ChatterRate() const { return extras[kChatterRate]; }
+
+  const std::string& Text(int offset) const;
+  // The text of offset in the message line.
+  void Say(int offset);
+  // A voice clip of the current language, played to its end.
+  // REQUIRES: Speaks(); the callers draw their chances first.
+  void PlayVoice(const std::string& clip);
+  // A sound effect played to its end; silent while sound effects are off.
+  void PlayEffect(const std::string& name);
+  // A box with a text and a title from the table.
+  Answer Box(int textOffset, int titleOffset, Icon icon = Icon::None);
+  Answer AskYesNo(int textOffset, int titleOffset, Icon icon, Answer defaultAnswer);
+};
+
+}  // namespace tavli

@@ -1,0 +1,37 @@
+// What the persona says aloud, and when chance lets her. Each function draws
+// its chances in a fixed order; those that keep a counter reset it whether or
+// not she speaks.
+#pragma once
+
+#include "core/game_state.h"
+#include "persona/persona.h"
+
+namespace tavli {
+
+// Speaks the throw, higher die first, once in ChatterRate throws.
+// The callers test Speaks() first.
+void CallOutDice(Persona& persona, int die1, int die2);
+
+// The start of the computer's turn, right after its throw: the call-out,
+// then a complaint about the same small total again, or else now and then a
+// remark. REQUIRES: persona.Speaks().
+void ComputerTurnChatter(Persona& persona, int die1, int die2, int playerPips, int computerPips);
+
+// After the player's throw by a die: once the player has thrown high doubles
+// twice, a chance of "kole.wav"; the count then becomes -1.
+void HighDoublesRemark(Persona& persona, i16& highDoubles);
+
+// The computer's move hit a player's checker and its chance came up.
+// withLine: an ordinary throw, where the line follows the clip.
+void ComputerHitRemark(Persona& persona, bool withLine);
+
+// After a player's step, while the computer bears off and the player does
+// not: two chances, in the same pass, to ask whether the player has a bicycle.
+// leftBehindSaid is set by either, and stops both for the rest of the game.
+void LeftBehindRemark(Persona& persona, const GameState& state, i16& leftBehindSaid);
+
+// After a player's step: when the player has hit more than two of her
+// checkers since the last time, a chance of a threat; the count restarts.
+void PlayerHitsRemark(Persona& persona, i16& hitsSinceRemark);
+
+}  // namespace tavli
