@@ -79,6 +79,8 @@ class Game : private EngineHost {
   void StopCoffee();
 
  private:
+  friend struct GameProbe;  // tests set up positions through it
+
   // Turn flow
   bool ForfeitRunningGame();
   void SetUpNewGame();

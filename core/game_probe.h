@@ -1,0 +1,44 @@
+// For tests only: reaches into a Game to set up a position and to read what
+// the window has no need to see.
+#pragma once
+
+#include <string_view>
+
+#include "core/game.h"
+#include "core/position_text.h"
+
+namespace tavli {
+
+struct GameProbe {
+  static GameState& State(Game& game) { return game.state_; }
+  static ClickState& Clicks(Game& game) { return game.clicks_; }
+  static UndoSnapshot& Undo(Game& game) { return game.undo_; }
+  static GameRecord& Record(Game& game) { return game.record_; }
+
+  // A running game in the position, the player to move with its dice.
+  // REQUIRES: position reads with FromText.
+  static void PlayerToMove(Game& game, std::string_view position) {
+    const GameState parsed = *FromText(position);
+    GameState& state = game.state_;
+    state.Board = parsed.Board;
+    state.PlayerBar = parsed.PlayerBar;
+    state.ComputerBar = parsed.ComputerBar;
+    state.PlayerOff = parsed.PlayerOff;
+    state.ComputerOff = parsed.ComputerOff;
+    state.Die1 = parsed.Die1;
+    state.Die2 = parsed.Die2;
+    state.ThrowKind = parsed.ThrowKind;
+    state.GamePhase = kInPlay;
+    state.TurnFlag = 1;
+    game.clicks_ = ClickState{};
+  }
+};
+
+// The first checker image of a point, as the window numbers them.
+inline int ImageOfPoint(int point) {
+  return point >= 13 ? 5 * (kPoints - point) : 60 + 5 * (12 - point);
+}
+inline constexpr int kPlayerTrayImage = 120;
+inline constexpr int kComputerTrayImage = 140;
+
+}  // namespace tavli
