@@ -1,0 +1,65 @@
+// For tests only: a Game on the scripted screen, English texts, its log in a
+// folder of its own that is removed afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_probe.h"
+#include "persona/string_table.h"
+#include "players/player_log.h"
+#include "testing/scripted_screen.h"
+
+namespace tavli {
+
+inline const std::string& English(int offset) { return Text(kEnglishBase, offset); }
+
+struct GameFixture : ::testing::Test {
+  static std::filesystem::path FreshFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tavli-" + std::string(test->test_suite_name()) + "-" + test->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  ~GameFixture() override { std::filesystem::remove_all(folder); }
+
+  GameState& State() { return GameProbe::State(game); }
+  ClickState& Clicks() { return GameProbe::Clicks(game); }
+
+  void Click(int point) { game.HandleBoardClick(1, ImageOfPoint(point)); }
+  void RightClick(int point) { game.HandleBoardClick(2, ImageOfPoint(point)); }
+  void Step(int from, int to) {
+    Click(from);
+    Click(to);
+  }
+
+  // The texts of the boxes shown, in order.
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const Message& message : screen.messages) texts.push_back(message.text);
+    return texts;
+  }
+  bool Showed(int offset) const {
+    const auto boxes = Boxes();
+    return std::find(boxes.begin(), boxes.end(), English(offset)) != boxes.end();
+  }
+  std::vector<GameRecord> Log() const {
+    std::vector<GameRecord> records;
+    ReadGameLog(folder, settings.PlayerFile, [&](const GameRecord& r) { records.push_back(r); });
+    return records;
+  }
+
+  std::filesystem::path folder = FreshFolder();
+  ScriptedScreen screen;
+  Settings settings{.LangBase = kEnglishBase};
+  Game game{screen, settings, folder};
+};
+
+}  // namespace tavli

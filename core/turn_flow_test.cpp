@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+
+#include "core/game_fixture.h"
+
+namespace tavli {
+namespace {
+
+using TurnFlow = GameFixture;
+
+int NumberIn(const std::string& text) {
+  std::smatch match;
+  std::regex_search(text, match, std::regex("[0-9]+"));
+  return std::stoi(match.str());
+}
+
+// The opening boxes of a new game: "Let's see..." before each round, the
+// computer's total after its throw, and at the end who begins with the
+// player's total.
+TEST_F(TurnFlow, TheOpeningRollRepeatsUntilTheTotalsDifferAndTheHigherBegins) {
+  bool repeated = false;
+  for (int seed = 0; seed < 100; ++seed) {
+    ScriptedScreen screen;
+    screen.clock += std::chrono::seconds(seed);
+    Game game(screen, settings, folder);
+    game.StartUp();
+    game.NewGame();
+    std::vector<int> computerTotals;
+    for (const Message& box : screen.messages)
+      if (box.text.starts_with(English(20))) computerTotals.push_back(NumberIn(box.text));
+    int rounds = 0;
+    for (const Message& box : screen.messages) rounds += box.text == English(14);
+    ASSERT_EQ(static_cast<int>(computerTotals.size()), rounds);
+    repeated = repeated || rounds > 1;
+
+    const std::string& last = screen.messages.back().text;
+    const bool computerBegins = last.starts_with(English(21));
+    ASSERT_TRUE(computerBegins || last.starts_with(English(22))) << last;
+    const int playerTotal = NumberIn(last);
+    EXPECT_NE(playerTotal, computerTotals.back());
+    EXPECT_EQ(computerBegins, computerTotals.back() > playerTotal);
+
+    EXPECT_EQ(game.State().TurnFlag, 1);
+    EXPECT_EQ(game.State().Die1 + game.State().Die2, 0);
+    EXPECT_EQ(game.View().throwDiePicture, 0);
+    if (!computerBegins) EXPECT_GT(GameProbe::Undo(game).UndoDie1, 0);
+    EXPECT_EQ(GameProbe::Record(game).PlayerPips + GameProbe::Record(game).ComputerPips, 0);
+  }
+  EXPECT_TRUE(repeated);
+}
+
+TEST_F(TurnFlow, NewGameDuringAGameAnsweredNoKeepsIt) {
+  GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
+  const GameState before = State();
+  screen.answers = {Answer::No};
+  game.NewGame();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{English(160)});
+  EXPECT_EQ(State(), before);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(TurnFlow, NewGameDuringAGameAnsweredYesLogsALostSingleGame) {
+  game.StartUp();
+  GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
+  screen.answers = {Answer::Yes};
+  game.NewGame();
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].Winner, 2);
+  EXPECT_EQ(Log()[0].Kind, 1);
+  EXPECT_EQ(State().GamePhase, kInPlay);
+  EXPECT_TRUE(Showed(14)) << "a new game has begun";
+}
+
+TEST_F(TurnFlow, ClosingAsksOnlyDuringAGame) {
+  EXPECT_TRUE(game.ConfirmCloseDuringGame());
+  EXPECT_TRUE(screen.messages.empty());
+
+  GameProbe::PlayerToMove(game, "p 1:2; c 6:2; dice 6-5");
+  screen.answers = {Answer::No, Answer::Yes};
+  EXPECT_FALSE(game.ConfirmCloseDuringGame());
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(game.ConfirmCloseDuringGame());
+  EXPECT_EQ(State().GamePhase, kComputerWon);
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].Winner, 2);
+  EXPECT_EQ(Log()[0].Kind, 1);
+}
+
+TEST_F(TurnFlow, PassingBeforeAnyThrowIsAcceptedAndCostsAPip) {
+  GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 0-0");
+  game.ImDone();
+  EXPECT_TRUE(screen.messages.empty());
+  EXPECT_GT(GameProbe::Record(game).ComputerPips, 0) << "the computer has thrown";
+  EXPECT_EQ(GameProbe::Record(game).PlayerPips, -1);
+  EXPECT_EQ(State().TurnFlag, 1);
+}
+
+TEST_F(TurnFlow, PassingWithAStepStillOpenIsRefused) {
+  GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
+  game.ImDone();
+  EXPECT_EQ(Boxes(), std::vector<std::string>{English(155)});
+  EXPECT_EQ(State().Die1, 6);
+  EXPECT_EQ(GameProbe::Record(game).ComputerPips, 0);
+}
+
+TEST_F(TurnFlow, ADieClickWhileADieWaitsDoesNothing) {
+  GameProbe::PlayerToMove(game, "p 1:2; c 6:2; dice 0-5");
+  game.ClickDie();
+  EXPECT_EQ(State().Die2, 5);
+  EXPECT_TRUE(screen.transcript.empty());
+}
+
+}  // namespace
+}  // namespace tavli
