@@ -1,0 +1,137 @@
+// Whole games played by clicks, headless: a scripted player throws by a
+// click on a die or on the drink, then tries the steps its dice allow until
+// the game takes one, and passes when none is left. The board must hold
+// together after every click, and every game must end and be logged.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/game_fixture.h"
+#include "persona/fixed_texts.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kGames = 40;
+constexpr int kEventLimit = 4000;
+constexpr int kUndosPerGame = 2;
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(Game& game) : game_(game) {}
+
+  // One event of the player's: a throw, a step, a pass or an undo.
+  void Act() {
+    const GameState& state = game_.State();
+    if (state.Die1 == 0 && state.Die2 == 0) {
+      ++throws_;
+      if (throws_ % 7 == 0 && undos_ < kUndosPerGame && GameProbe::Undo(game_).UndoDie1 > 0) {
+        ++undos_;
+        game_.Undo();
+        return;
+      }
+      if (throws_ % 3 == 0) game_.ClickPlayerDrink();
+      if (state.Die1 == 0 && state.Die2 == 0) game_.ClickDie();
+      return;
+    }
+    if (!TryAStep()) game_.ImDone();
+  }
+
+ private:
+  // Tries the steps of the dice, rearmost checker first, and stops at the
+  // first one that changes the game.
+  bool TryAStep() {
+    const GameState state = game_.State();
+    for (int die : {std::max(state.Die1, state.Die2), std::min(state.Die1, state.Die2)}) {
+      if (die == 0) continue;
+      if (state.PlayerBar > 0) {
+        if (Changed(state, [&] { game_.HandleBoardClick(2, ImageOfPoint(die)); })) return true;
+        continue;
+      }
+      for (int from = 1; from <= kPoints; ++from) {
+        if (state.Board(1, from) != kPlayerChecker) continue;
+        const int to = from + die;
+        const bool changed =
+            to > kPoints ? Changed(state, [&] { game_.HandleBoardClick(2, ImageOfPoint(from)); })
+                         : Changed(state, [&] {
+                             game_.HandleBoardClick(1, ImageOfPoint(from));
+                             game_.HandleBoardClick(1, ImageOfPoint(to));
+                           });
+        if (changed) return true;
+      }
+    }
+    return false;
+  }
+
+  template <typename Clicks>
+  bool Changed(const GameState& before, Clicks clicks) {
+    clicks();
+    return game_.State() != before;
+  }
+
+  Game& game_;
+  int throws_ = 0;
+  int undos_ = 0;
+};
+
+struct Variant {
+  i16 luckLevel;
+  i16 voiceMode;
+  i16 soundOn;
+};
+
+bool IsVoice(const std::string& sound) {
+  return sound.starts_with("100") || sound.starts_with("2000") || sound.starts_with("zaria/");
+}
+
+TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
+  int playerWins = 0;
+  for (int seed = 0; seed < kGames; ++seed) {
+    SCOPED_TRACE(testing::Message() << "game " << seed);
+    const Variant variant{static_cast<i16>(1 + seed % 4), static_cast<i16>(seed % 3 == 0 ? 1 : 2),
+                          static_cast<i16>(seed % 5 == 0 ? 0 : 1)};
+    const auto folder = std::filesystem::temp_directory_path() / "tavli-GamePlay";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    ScriptedScreen screen;
+    screen.clock += std::chrono::hours(seed);
+    Settings settings{.LangBase = seed % 2 ? kEnglishBase : kGreekBase,
+                      .VoiceMode = variant.voiceMode,
+                      .SoundOn = variant.soundOn,
+                      .LuckLevel = variant.luckLevel,
+                      .PlayerDrink = Drink::GreekCoffee};
+    Game game(screen, settings, folder);
+    ScriptedPlayer player(game);
+    game.StartUp();
+    game.NewGame();
+
+    int events = 0;
+    while (game.State().GamePhase == kInPlay && events++ < kEventLimit) {
+      player.Act();
+      const auto broken = BrokenInvariant(game.State());
+      ASSERT_EQ(broken, std::nullopt) << *broken << " after event " << events << "\n"
+                                      << game.State();
+      if (game.State().Die1 > 0) ASSERT_TRUE(game.State().ThrowKind == 1 || game.State().ThrowKind == 2);
+    }
+    ASSERT_TRUE(game.State().GamePhase == kPlayerWon || game.State().GamePhase == kComputerWon)
+        << "no end after " << kEventLimit << " events\n" << game.State();
+    playerWins += game.State().GamePhase == kPlayerWon;
+
+    std::vector<GameRecord> log;
+    ReadGameLog(folder, settings.PlayerFile, [&](const GameRecord& r) { log.push_back(r); });
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].Winner, game.State().GamePhase);
+
+    for (const Message& box : screen.messages) EXPECT_NE(box.title, kErrorTitle) << box.text;
+    for (const std::string& sound : screen.sounds) {
+      if (variant.voiceMode != 2) EXPECT_FALSE(IsVoice(sound)) << sound;
+      if (variant.soundOn != 1) EXPECT_TRUE(IsVoice(sound)) << sound;
+    }
+    std::filesystem::remove_all(folder);
+  }
+  RecordProperty("PlayerWins", playerWins);
+}
+
+}  // namespace
+}  // namespace tavli
