@@ -2,6 +2,8 @@
 // the window has no need to see.
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/game.h"
@@ -14,11 +16,15 @@ struct GameProbe {
   static ClickState& Clicks(Game& game) { return game.clicks_; }
   static UndoSnapshot& Undo(Game& game) { return game.undo_; }
   static GameRecord& Record(Game& game) { return game.record_; }
+  static Extras& ExtrasOf(Game& game) { return game.extras_; }
 
   // A running game in the position, the player to move with its dice.
   // REQUIRES: position reads with FromText.
   static void PlayerToMove(Game& game, std::string_view position) {
-    const GameState parsed = *FromText(position);
+    std::string error;
+    const auto read = FromText(position, &error);
+    if (!read) throw std::invalid_argument(error);
+    const GameState& parsed = *read;
     GameState& state = game.state_;
     state.Board = parsed.Board;
     state.PlayerBar = parsed.PlayerBar;
