@@ -98,13 +98,18 @@ class Game : private EngineHost {
   void ShowStatusLine();
 
   // Player move input
+  // What the step of one click did to the dice.
+  enum class StepFlag { None, Applied, UsedDie1, UsedBothDice };
   int CheckStep(int mode);
+  bool GameNotRunning();
+  bool RightClickStep(int place);
+  void LeftClickPlace(int image, int place);
   void ShowSelection(int point);
-  bool CompleteStep(int mode, int& stepFlag);
-  void OneStrokeForBothDice(int& stepFlag);
+  bool CompleteStep(int mode, StepFlag& flag);
+  void OneStrokeForBothDice(StepFlag& flag);
   void EndOfPair();
   void RecoverFromInconsistency();
-  void MarkDiceUsed(int from, int to, int& stepFlag);
+  void MarkDiceUsed(int from, int to, StepFlag& flag);
   void ApplyPlayerStep();
   void BearOff(int from);
   void Enter(int to);

@@ -12,7 +12,7 @@
 namespace tavli {
 namespace {
 
-constexpr int kGames = 40;
+constexpr int kGames = 100;
 constexpr int kEventLimit = 4000;
 constexpr int kUndosPerGame = 2;
 

@@ -27,78 +27,91 @@ int PointOfImage(int image) {
   return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5;
 }
 
-// The step flag of one click.
-constexpr int kStepUsedDie1 = 0;
-constexpr int kStepApplied = 1;
-constexpr int kStepUsedBothDice = 3;
-
 }  // namespace
 
 int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pending, persona_); }
 
 void Game::HandleBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
-  i16& stage = clicks_.ClickStage;
-  PendingMove& move = clicks_.pending;
-
-  if (state_.GamePhase == kNoGame) {
-    persona_.Box(101, 90);
-    state_.Die1 = state_.Die2 = 0;
-    return;
-  }
-  if (state_.GamePhase == kPlayerWon || state_.GamePhase == kComputerWon) {
-    if (state_.GamePhase == kPlayerWon) persona_.Box(3, 87);
-    else persona_.Box(4, 88);
-    state_.Die1 = state_.Die2 = 0;
-    ClearTable();
-    state_.GamePhase = kNoGame;
-    return;
-  }
-
-  int place = 0;
+  if (GameNotRunning()) return;
   if (state_.PlayerBar > 0 && CheckStep(kCanEnter) == kCannotEnter) PassTurnToComputer();
+
+  i16& stage = clicks_.ClickStage;
+  int place = 0;
   if (image >= 0 && image <= kLastBoardImage) {
     ++stage;
     place = PointOfImage(image);
   }
   if (stage == 1 && state_.TurnStats[0] == 0) TakeUndoSnapshot();
-
-  // The pass above clears ClickButtons, so the rest of that click is neither
+  // A pass above has cleared ClickButtons: the rest of that click is neither
   // a left nor a right one.
-  if (clicks_.ClickButtons == kRightButton && (stage == 1 || stage == 3)) {
-    i16& from = stage == 1 ? move.FR1 : move.FR2;
-    i16& to = stage == 1 ? move.TO1 : move.TO2;
-    if (place >= 1 && place <= 6 && state_.PlayerBar > 0) {
-      from = kBarOrOff;
-      to = static_cast<i16>(place);
-      ++stage;
-    } else if (place >= 19 && place <= kPoints && state_.PlayerBar <= 0) {
-      from = static_cast<i16>(place);
-      to = kBarOrOff;
-      ++stage;
-    } else {
-      persona_.screen.ShowMessage({persona_.Text(136), persona_.Text(26), Icon::Critical});
-      stage = stage == 1 ? 0 : 2;
-      return;
-    }
-  }
-  if (clicks_.ClickButtons == kLeftButton) {
-    if (image >= kFirstPlayerTrayImage && image <= kLastPlayerTrayImage) {
-      ++stage;
-      place = kBarOrOff;
-    }
-    if (place != 0 && stage >= 1 && stage <= 4) {
-      i16* fields[] = {&move.FR1, &move.TO1, &move.FR2, &move.TO2};
-      *fields[stage - 1] = static_cast<i16>(place);
-    }
-    if (place > 0 && (stage == 1 || stage == 3)) ShowSelection(place);
-  }
+  if (clicks_.ClickButtons == kRightButton && (stage == 1 || stage == 3) && !RightClickStep(place))
+    return;
+  if (clicks_.ClickButtons == kLeftButton) LeftClickPlace(image, place);
 
-  int stepFlag = kStepUsedDie1;
-  if (stage == 2 && CompleteStep(kStepOne, stepFlag)) OneStrokeForBothDice(stepFlag);
-  if (stage == 4 && stepFlag != kStepUsedBothDice) CompleteStep(kStepTwo, stepFlag);
+  StepFlag flag = StepFlag::None;
+  if (stage == 2 && CompleteStep(kStepOne, flag)) OneStrokeForBothDice(flag);
+  if (stage == 4 && flag != StepFlag::UsedBothDice) CompleteStep(kStepTwo, flag);
   EndOfPair();
   if (stage > 4) RecoverFromInconsistency();
+}
+
+// Without a running game a click only says so; after a game's end it shows
+// the end once more and closes the game.
+bool Game::GameNotRunning() {
+  switch (state_.GamePhase) {
+    case kNoGame:
+      persona_.Box(101, 90);
+      state_.Die1 = state_.Die2 = 0;
+      return true;
+    case kPlayerWon:
+    case kComputerWon:
+      if (state_.GamePhase == kPlayerWon) persona_.Box(3, 87);
+      else persona_.Box(4, 88);
+      state_.Die1 = state_.Die2 = 0;
+      ClearTable();
+      state_.GamePhase = kNoGame;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A right click as the first click of a step makes the whole step: an entry
+// on points 1..6 while a checker waits on the bar, else a bear-off from the
+// home board. False, after the reproach, for any other point.
+bool Game::RightClickStep(int place) {
+  i16& stage = clicks_.ClickStage;
+  PendingMove& move = clicks_.pending;
+  i16& from = stage == 1 ? move.FR1 : move.FR2;
+  i16& to = stage == 1 ? move.TO1 : move.TO2;
+  if (place >= 1 && place <= 6 && state_.PlayerBar > 0) {
+    from = kBarOrOff;
+    to = static_cast<i16>(place);
+  } else if (place >= 19 && place <= kPoints && state_.PlayerBar <= 0) {
+    from = static_cast<i16>(place);
+    to = kBarOrOff;
+  } else {
+    screen_.ShowMessage({persona_.Text(136), persona_.Text(26), Icon::Critical});
+    stage = stage == 1 ? 0 : 2;
+    return false;
+  }
+  ++stage;
+  return true;
+}
+
+// The place of a left click fills the field of the stage it reached; a
+// source point shows its checker selected.
+void Game::LeftClickPlace(int image, int place) {
+  i16& stage = clicks_.ClickStage;
+  if (image >= kFirstPlayerTrayImage && image <= kLastPlayerTrayImage) {
+    ++stage;
+    place = kBarOrOff;
+  }
+  PendingMove& move = clicks_.pending;
+  i16* fields[] = {&move.FR1, &move.TO1, &move.FR2, &move.TO2};
+  if (place != 0 && stage >= 1 && stage <= 4) *fields[stage - 1] = static_cast<i16>(place);
+  if (place > 0 && (stage == 1 || stage == 3)) ShowSelection(place);
 }
 
 // The top player's checker of the point, as far up as the images go, shows
@@ -113,7 +126,7 @@ void Game::ShowSelection(int point) {
 
 // Tests the pair's step one or two alone and plays it when allowed; a
 // refusal sends the stage back to the start of the step.
-bool Game::CompleteStep(int mode, int& stepFlag) {
+bool Game::CompleteStep(int mode, StepFlag& flag) {
   PendingMove& move = clicks_.pending;
   const bool first = mode == kStepOne;
   (first ? move.FR2 : move.FR1) = 0;
@@ -130,19 +143,19 @@ bool Game::CompleteStep(int mode, int& stepFlag) {
   const int from = first ? move.FR1 : move.FR2;
   const int to = first ? move.TO1 : move.TO2;
   if (to > 0) PlayLandingSound(persona_);
-  stepFlag = kStepApplied;
-  MarkDiceUsed(from, to, stepFlag);
+  flag = StepFlag::Applied;
+  MarkDiceUsed(from, to, flag);
   return true;
 }
 
 // Step one went the length of both dice of an ordinary throw: the pair is
 // complete.
-void Game::OneStrokeForBothDice(int& stepFlag) {
+void Game::OneStrokeForBothDice(StepFlag& flag) {
   const PendingMove& move = clicks_.pending;
   if (move.FR1 > 0 && move.TO1 - move.FR1 == state_.Die1 + state_.Die2 && state_.Die1 > 0 &&
       state_.Die2 > 0) {
     state_.Die1 = state_.Die2 = 0;
-    stepFlag = kStepUsedBothDice;
+    flag = StepFlag::UsedBothDice;
     clicks_.ClickStage = 4;
   }
 }
@@ -150,7 +163,7 @@ void Game::OneStrokeForBothDice(int& stepFlag) {
 // Dice are marked only on an ordinary throw; the first pair of doubles is
 // counted by the stage alone. A bear-off with a die larger than needed marks
 // none.
-void Game::MarkDiceUsed(int from, int to, int& stepFlag) {
+void Game::MarkDiceUsed(int from, int to, StepFlag& flag) {
   if (state_.ThrowKind != 1) return;
   auto uses = [&](int die) {
     if (from > 0) return to - from == die || (25 - from == die && to == kBarOrOff);
@@ -158,9 +171,9 @@ void Game::MarkDiceUsed(int from, int to, int& stepFlag) {
   };
   if (uses(state_.Die1)) {
     state_.Die1 = 0;
-    stepFlag = kStepUsedDie1;
+    flag = StepFlag::UsedDie1;
   }
-  if (stepFlag == kStepApplied && uses(state_.Die2)) state_.Die2 = 0;
+  if (flag == StepFlag::Applied && uses(state_.Die2)) state_.Die2 = 0;
 }
 
 // After the second step of a pair: an ordinary throw ends the turn; the first
