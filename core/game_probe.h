@@ -19,23 +19,14 @@ struct GameProbe {
   static Extras& ExtrasOf(Game& game) { return game.extras_; }
 
   // A running game in the position, the player to move with its dice.
-  // REQUIRES: position reads with FromText.
+  // Throws when the position does not read.
   static void PlayerToMove(Game& game, std::string_view position) {
     std::string error;
     const auto read = FromText(position, &error);
     if (!read) throw std::invalid_argument(error);
-    const GameState& parsed = *read;
-    GameState& state = game.state_;
-    state.Board = parsed.Board;
-    state.PlayerBar = parsed.PlayerBar;
-    state.ComputerBar = parsed.ComputerBar;
-    state.PlayerOff = parsed.PlayerOff;
-    state.ComputerOff = parsed.ComputerOff;
-    state.Die1 = parsed.Die1;
-    state.Die2 = parsed.Die2;
-    state.ThrowKind = parsed.ThrowKind;
-    state.GamePhase = kInPlay;
-    state.TurnFlag = 1;
+    game.state_ = *read;
+    game.state_.GamePhase = kInPlay;
+    game.state_.TurnFlag = 1;
     game.clicks_ = ClickState{};
   }
 };
@@ -44,7 +35,5 @@ struct GameProbe {
 inline int ImageOfPoint(int point) {
   return point >= 13 ? 5 * (kPoints - point) : 60 + 5 * (12 - point);
 }
-inline constexpr int kPlayerTrayImage = 120;
-inline constexpr int kComputerTrayImage = 140;
 
 }  // namespace tavli

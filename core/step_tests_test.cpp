@@ -4,20 +4,15 @@
 
 #include "core/position_text.h"
 #include "persona/fixed_texts.h"
+#include "persona/persona_fixture.h"
 #include "persona/string_table.h"
-#include "testing/scripted_screen.h"
 
 namespace tavli {
 namespace {
 
 const std::string& English(int offset) { return Text(kEnglishBase, offset); }
 
-struct StepCheck : ::testing::Test {
-  ScriptedScreen screen;
-  Settings settings{.LangBase = kEnglishBase};
-  Random rng;
-  Extras extras{};
-  Persona persona{screen, settings, rng, extras};
+struct StepCheck : PersonaFixture {
   GameState state;
 
   int Check(int mode, std::string_view position, PendingMove move) {

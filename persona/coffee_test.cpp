@@ -5,20 +5,15 @@
 #include <algorithm>
 
 #include "persona/fixed_texts.h"
+#include "persona/persona_fixture.h"
 #include "persona/string_table.h"
-#include "testing/scripted_screen.h"
 
 namespace tavli {
 namespace {
 
 constexpr int kTries = 6000;
 
-struct Coffee : ::testing::Test {
-  ScriptedScreen screen;
-  Settings settings{.LangBase = kEnglishBase};
-  Random rng{5};
-  Extras extras{};
-  Persona persona{screen, settings, rng, extras};
+struct Coffee : PersonaFixture {
   TableView view;
 };
 

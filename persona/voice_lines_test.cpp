@@ -6,20 +6,15 @@
 
 #include "core/position_text.h"
 #include "persona/sound_effects.h"
+#include "persona/persona_fixture.h"
 #include "persona/string_table.h"
-#include "testing/scripted_screen.h"
 
 namespace tavli {
 namespace {
 
 constexpr int kTries = 6000;
 
-struct Voice : ::testing::Test {
-  ScriptedScreen screen;
-  Settings settings{.LangBase = kEnglishBase};
-  Random rng{3};
-  Extras extras{};
-  Persona persona{screen, settings, rng, extras};
+struct Voice : PersonaFixture {
 
   Voice() { extras[kChatterRate] = 3; }
 
