@@ -112,5 +112,23 @@ TEST_F(TurnFlow, ADieClickWhileADieWaitsDoesNothing) {
   EXPECT_TRUE(screen.transcript.empty());
 }
 
+// Only a total below 6 thrown twice in a row by the computer counts as the
+// same small total; the player's throws in between do not matter.
+TEST_F(TurnFlow, TheComputersSameSmallTotalAgainIsNoted) {
+  for (i16 lastTotal : {4, 6}) {
+    int repeats = 0;
+    for (int seed = 0; seed < 300; ++seed) {
+      GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 0-0");
+      GameProbe::ExtrasOf(game)[kLastComputerTotal] = lastTotal;
+      game.ImDone();
+      const int total = game.View().zari1 + game.View().zari2;
+      EXPECT_EQ(game.GetExtras()[kLastComputerTotal], total);
+      EXPECT_EQ(game.GetExtras()[kSameSmallTotal], lastTotal < 6 && total == lastTotal ? 1 : 0);
+      repeats += game.GetExtras()[kSameSmallTotal];
+    }
+    if (lastTotal < 6) EXPECT_GT(repeats, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tavli
