@@ -52,7 +52,8 @@ struct GameFixture : ::testing::Test {
   }
   std::vector<GameRecord> Log() const {
     std::vector<GameRecord> records;
-    ReadGameLog(folder, settings.PlayerFile, [&](const GameRecord& r) { records.push_back(r); });
+    auto log = OpenGameLog(folder, settings.PlayerFile);
+    ReadGameLog(log, [&](const GameRecord& r) { records.push_back(r); });
     return records;
   }
 

@@ -119,7 +119,8 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
     playerWins += game.State().GamePhase == kPlayerWon;
 
     std::vector<GameRecord> log;
-    ReadGameLog(folder, settings.PlayerFile, [&](const GameRecord& r) { log.push_back(r); });
+    auto file = OpenGameLog(folder, settings.PlayerFile);
+    ReadGameLog(file, [&](const GameRecord& r) { log.push_back(r); });
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].Winner, game.State().GamePhase);
 
