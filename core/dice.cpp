@@ -152,9 +152,8 @@ void Game::PlaceBoardDice(int h) {
 }
 
 void Game::ShowStatusLine() {
-  screen_.SetMessageLine(settings_.ThinkBarOn == 1
-                             ? StatusLine(state_, record_, settings_.LangBase)
-                             : std::string());
+  screen_.SetMessageLine(settings_.ThinkBarOn == 1 ? StatusLine(state_, record_, settings_.LangBase)
+                                                   : std::string());
 }
 
 // The player's throw by a click on a die, with the persona's remarks on it.

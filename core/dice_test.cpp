@@ -37,7 +37,8 @@ Tally ThrowMany(const GameState& state, int luckLevel) {
 TEST(ComputerDice, AtLevelTwoEveryPairComesEquallyOften) {
   const Tally tally = ThrowMany(InitialPosition(), 2);
   for (int zari1 = 1; zari1 <= 6; ++zari1)
-    for (int zari2 = 1; zari2 <= 6; ++zari2) EXPECT_NEAR(tally.Share(zari1, zari2), 1.0 / 36, 0.003);
+    for (int zari2 = 1; zari2 <= 6; ++zari2)
+      EXPECT_NEAR(tally.Share(zari1, zari2), 1.0 / 36, 0.003);
 }
 
 TEST(PlayerDice, EveryPairComesEquallyOften) {
@@ -58,14 +59,16 @@ TEST(ComputerDice, AtLevelOneTheSmallThrowsAreNeverDoubles) {
   EXPECT_NEAR(tally.Share(tally.doubles), 5.0 / 12 / 6, 0.005);
   for (int zari1 = 1; zari1 <= 4; ++zari1)
     for (int zari2 = 1; zari2 <= 3; ++zari2)
-      if (zari1 != zari2) EXPECT_NEAR(tally.Share(zari1, zari2), 7.0 / 12 / 9 + 5.0 / 12 / 36, 0.004);
+      if (zari1 != zari2)
+        EXPECT_NEAR(tally.Share(zari1, zari2), 7.0 / 12 / 9 + 5.0 / 12 / 36, 0.004);
   EXPECT_NEAR(tally.Share(6, 6), 5.0 / 12 / 36, 0.002);
 }
 
 // Four times in twelve 3-3, 4-4, 5-5 or 6-6.
 TEST(ComputerDice, AtLevelThreeBigDoublesComeOftenAndSmallOnesRarely) {
   const Tally tally = ThrowMany(InitialPosition(), 3);
-  for (int die = 3; die <= 6; ++die) EXPECT_NEAR(tally.Share(die, die), 1.0 / 12 + 8.0 / 12 / 36, 0.004);
+  for (int die = 3; die <= 6; ++die)
+    EXPECT_NEAR(tally.Share(die, die), 1.0 / 12 + 8.0 / 12 / 36, 0.004);
   for (int die = 1; die <= 2; ++die) EXPECT_NEAR(tally.Share(die, die), 8.0 / 12 / 36, 0.003);
 }
 
@@ -78,8 +81,7 @@ TEST(ComputerDice, AtLevelFourStrongThrowsComeHalfTheTime) {
 // The first die enters on the lowest open point of 19..24, a lone player's
 // checker there before an empty point.
 TEST(ComputerDice, AtLevelFourTheFirstDieHelpsToEnter) {
-  const GameState state =
-      *FromText("p 19:2 20:2 22:2 23:1 24:2; c 6:14; bar 0 1");
+  const GameState state = *FromText("p 19:2 20:2 22:2 23:1 24:2; c 6:14; bar 0 1");
   const Tally tally = ThrowMany(state, 4);
   for (const auto& [pair, count] : tally.pairs) EXPECT_EQ(pair.first, 2);
 }

@@ -112,10 +112,12 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
       const auto broken = BrokenInvariant(game.State());
       ASSERT_EQ(broken, std::nullopt) << *broken << " after event " << events << "\n"
                                       << game.State();
-      if (game.State().Die1 > 0) ASSERT_TRUE(game.State().ThrowKind == 1 || game.State().ThrowKind == 2);
+      if (game.State().Die1 > 0)
+        ASSERT_TRUE(game.State().ThrowKind == 1 || game.State().ThrowKind == 2);
     }
     ASSERT_TRUE(game.State().GamePhase == kPlayerWon || game.State().GamePhase == kComputerWon)
-        << "no end after " << kEventLimit << " events\n" << game.State();
+        << "no end after " << kEventLimit << " events\n"
+        << game.State();
     playerWins += game.State().GamePhase == kPlayerWon;
 
     std::vector<GameRecord> log;

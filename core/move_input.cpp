@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game.h"
 #include "core/dice.h"
+#include "core/game.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
@@ -23,9 +23,7 @@ constexpr int kSlotsWithPicture = 5;
 
 // Five images a point: 0..59 the lower half from point 24 down to 13,
 // 60..119 the upper half from point 12 down to 1.
-int PointOfImage(int image) {
-  return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5;
-}
+int PointOfImage(int image) { return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5; }
 
 }  // namespace
 
@@ -66,8 +64,10 @@ bool Game::GameNotRunning() {
       return true;
     case kPlayerWon:
     case kComputerWon:
-      if (state_.GamePhase == kPlayerWon) persona_.Box(3, 87);
-      else persona_.Box(4, 88);
+      if (state_.GamePhase == kPlayerWon)
+        persona_.Box(3, 87);
+      else
+        persona_.Box(4, 88);
       state_.Die1 = state_.Die2 = 0;
       ClearTable();
       state_.GamePhase = kNoGame;

@@ -112,8 +112,8 @@ void StepTests::OneStrokeStep() {
   for (int point : {viaDie2First, viaDie1First}) {
     if (!ComputerBlotOn(state_, point)) continue;
     persona_.screen.Beep();
-    const Answer strike = persona_.screen.ShowMessage({persona_.Text(18), persona_.Text(26),
-                                                       Icon::Question, Buttons::YesNo, Answer::No});
+    const Answer strike = persona_.screen.ShowMessage(
+        {persona_.Text(18), persona_.Text(26), Icon::Question, Buttons::YesNo, Answer::No});
     if (strike == Answer::Yes) {
       state_.Board(1, point) = kEmpty;
       ++state_.ComputerBar;
@@ -152,7 +152,8 @@ void StepTests::BearOffStep(int from, int to) {
 }
 
 void StepTests::MovingWhileOnBar() {
-  if (!Allowed() || state_.PlayerBar <= 0 || move_.FR1 == kBarOrOff || move_.FR2 == kBarOrOff) return;
+  if (!Allowed() || state_.PlayerBar <= 0 || move_.FR1 == kBarOrOff || move_.FR2 == kBarOrOff)
+    return;
   persona_.screen.ShowMessage({persona_.Text(9), persona_.Text(2)});
   persona_.Say(9);
   result_ = kStepRefused;

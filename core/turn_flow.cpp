@@ -38,7 +38,8 @@ bool Game::ForfeitRunningGame() {
 }
 
 void Game::RecordGameEnd(i16 winner, i16 kind) {
-  record_.GameDate = ToOleDate(std::chrono::time_point_cast<std::chrono::milliseconds>(screen_.Now()));
+  record_.GameDate =
+      ToOleDate(std::chrono::time_point_cast<std::chrono::milliseconds>(screen_.Now()));
   record_.Winner = winner;
   record_.Kind = kind;
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
@@ -144,9 +145,9 @@ void Game::PlayComputerTurn() {
   if (persona_.Speaks())
     ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
                         record_.ComputerPips);
-  ComputerTurn turn{state_,     table_,       rng_,        *this,
-                    report_,    view_.thinkBar, evaluation_, RandomStyle,
-                    extras_[kChatterRate]};
+  ComputerTurn turn{state_,      table_,      rng_,
+                    *this,       report_,     view_.thinkBar,
+                    evaluation_, RandomStyle, extras_[kChatterRate]};
   PlayComputerMove(turn);
   DrawBoard();
   clicks_.ClickStage = 0;

@@ -71,10 +71,10 @@ TEST_F(Coffee, EachDrinkHasItsOwnSounds) {
     Drink drink;
     std::vector<std::string> sounds;
   };
-  for (const Case& c : {Case{Drink::GreekCoffee, {"pot1.wav", "kafes1.wav", "pot2.wav"}},
-                        Case{Drink::InstantCoffee, {"pouli_t1.wav", "pouli_t3.wav"}},
-                        Case{Drink::Wine, {"pot2.wav", "pouli_t3.wav"}},
-                        Case{Drink::Nothing, {}}}) {
+  for (const Case& c :
+       {Case{Drink::GreekCoffee, {"pot1.wav", "kafes1.wav", "pot2.wav"}},
+        Case{Drink::InstantCoffee, {"pouli_t1.wav", "pouli_t3.wav"}},
+        Case{Drink::Wine, {"pot2.wav", "pouli_t3.wav"}}, Case{Drink::Nothing, {}}}) {
     settings.PlayerDrink = c.drink;
     view.playerDrinkShown = c.drink != Drink::Nothing;
     screen.Clear();

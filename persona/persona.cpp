@@ -5,7 +5,9 @@
 
 namespace tavli {
 
-const std::string& Persona::Text(int offset) const { return tavli::Text(settings.LangBase, offset); }
+const std::string& Persona::Text(int offset) const {
+  return tavli::Text(settings.LangBase, offset);
+}
 
 void Persona::Say(int offset) { screen.SetMessageLine(Text(offset)); }
 

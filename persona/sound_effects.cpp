@@ -4,9 +4,7 @@
 
 namespace tavli {
 
-void PlayPickUpSound(Persona& persona) {
-  persona.PlayEffect(PickUpSound(Draw(persona.rng, 3)));
-}
+void PlayPickUpSound(Persona& persona) { persona.PlayEffect(PickUpSound(Draw(persona.rng, 3))); }
 
 void PlayLandingSound(Persona& persona) {
   int n = Draw(persona.rng, 5);

@@ -13,10 +13,17 @@ void SayWithClip(Persona& persona, const std::string& clip, int textOffset) {
 
 void SameSmallTotalComplaint(Persona& persona) {
   switch (Draw(persona.rng, 4)) {
-    case 1: SayWithClip(persona, "oxipali.wav", 171); break;
-    case 2: SayWithClip(persona, "oxiresy.wav", 171); break;
-    case 3: SayWithClip(persona, "palieaman.wav", 172); break;
-    default: break;
+    case 1:
+      SayWithClip(persona, "oxipali.wav", 171);
+      break;
+    case 2:
+      SayWithClip(persona, "oxiresy.wav", 171);
+      break;
+    case 3:
+      SayWithClip(persona, "palieaman.wav", 172);
+      break;
+    default:
+      break;
   }
 }
 

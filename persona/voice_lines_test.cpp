@@ -5,8 +5,8 @@
 #include <map>
 
 #include "core/position_text.h"
-#include "persona/sound_effects.h"
 #include "persona/persona_fixture.h"
+#include "persona/sound_effects.h"
 #include "persona/string_table.h"
 
 namespace tavli {
@@ -15,7 +15,6 @@ namespace {
 constexpr int kTries = 6000;
 
 struct Voice : PersonaFixture {
-
   Voice() { extras[kChatterRate] = 3; }
 
   // How often each sound was played, as a share of the tries.
@@ -52,15 +51,23 @@ TEST_F(Voice, TheSameSmallTotalAgainBringsAComplaintInsteadOfChatter) {
 }
 
 TEST_F(Voice, ChatterPicksItsRemarkByWhoHasThrownMore) {
-  for (auto [playerPips, computerPips, clip] :
-       {std::tuple{30, 20, "2000" "0.wav"}, {20, 30, "2000" "1.wav"}}) {
+  for (auto [playerPips, computerPips, clip] : {std::tuple{30, 20,
+                                                           "2000"
+                                                           "0.wav"},
+                                                {20, 30,
+                                                 "2000"
+                                                 "1.wav"}}) {
     screen.Clear();
     for (int i = 0; i < kTries; ++i) ComputerTurnChatter(persona, 0, 0, playerPips, computerPips);
     const auto shares = Shares();
     EXPECT_EQ(shares.size(), 7u);
     // A remark on one turn in ChatterRate + 1, then one of 23 draws.
     EXPECT_NEAR(shares.at(clip), 1.0 / 4 / 23, 0.005);
-    for (const auto& [sound, share] : shares) EXPECT_NE(sound, playerPips > computerPips ? "2000" "1.wav" : "2000" "0.wav");
+    for (const auto& [sound, share] : shares)
+      EXPECT_NE(sound, playerPips > computerPips ? "2000"
+                                                   "1.wav"
+                                                 : "2000"
+                                                   "0.wav");
   }
 }
 
