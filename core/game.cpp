@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/dice.h"
 #include "core/pace.h"
 #include "persona/coffee.h"
 #include "persona/sound_effects.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/dice.h"
 #include "core/game.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
@@ -63,15 +62,14 @@ bool Game::GameNotRunning() {
       state_.Die1 = state_.Die2 = 0;
       return true;
     case kPlayerWon:
-    case kComputerWon:
-      if (state_.GamePhase == kPlayerWon)
-        persona_.Box(3, 87);
-      else
-        persona_.Box(4, 88);
+    case kComputerWon: {
+      const bool playerWon = state_.GamePhase == kPlayerWon;
+      persona_.Box(playerWon ? 3 : 4, playerWon ? 87 : 88);
       state_.Die1 = state_.Die2 = 0;
       ClearTable();
       state_.GamePhase = kNoGame;
       return true;
+    }
     default:
       return false;
   }
