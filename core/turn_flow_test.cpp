@@ -130,5 +130,34 @@ TEST_F(TurnFlow, TheComputersSameSmallTotalAgainIsNoted) {
   }
 }
 
+// Each computer step shows its marks for one redraw: the checker lifted,
+// then set down, heard in that order; without sound a short pause instead.
+TEST_F(TurnFlow, TheComputersStepsAreShownWithTheirSoundsOrAPause) {
+  screen.recordDrawing = true;
+  for (i16 soundOn : {1, 0}) {
+    settings.SoundOn = soundOn;
+    GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 0-0");
+    screen.Clear();
+    game.ImDone();
+    std::vector<std::string> checkerSounds;
+    for (const std::string& line : screen.transcript) {
+      if (line.starts_with("sound: pouli_t")) checkerSounds.push_back("lift");
+      if (line.starts_with("sound: pouli_p")) checkerSounds.push_back("land");
+    }
+    // One pause before the throw, one for each step without sound.
+    const size_t pauses = screen.Lines("pause").size();
+    if (soundOn == 1) {
+      ASSERT_FALSE(checkerSounds.empty());
+      for (size_t i = 0; i < checkerSounds.size(); ++i)
+        EXPECT_EQ(checkerSounds[i], i % 2 == 0 ? "lift" : "land");
+      EXPECT_EQ(pauses, 1u);
+    } else {
+      EXPECT_TRUE(checkerSounds.empty());
+      EXPECT_GT(pauses, 1u);
+    }
+    EXPECT_EQ(BrokenInvariant(State()), std::nullopt);
+  }
+}
+
 }  // namespace
 }  // namespace tavli
