@@ -88,6 +88,17 @@ TEST_F(TurnFlow, ClosingAsksOnlyDuringAGame) {
   EXPECT_EQ(Log()[0].Kind, 1);
 }
 
+TEST_F(TurnFlow, AGameTheLogCannotTakeIsReportedNotRecorded) {
+  Game unlogged(screen, settings, folder / "missing" / "folder");
+  GameProbe::PlayerToMove(unlogged, "p 1:2; c 6:2; dice 6-5");
+  screen.answers = {Answer::Yes};
+  EXPECT_TRUE(unlogged.ConfirmCloseDuringGame());
+  ASSERT_EQ(screen.messages.size(), 2u);
+  EXPECT_EQ(screen.messages[1].text, English(154));
+  EXPECT_EQ(screen.messages[1].title, English(2));
+  EXPECT_EQ(screen.messages[1].icon, Icon::Critical);
+}
+
 TEST_F(TurnFlow, PassingBeforeAnyThrowIsAcceptedAndCostsAPip) {
   GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 0-0");
   game.ImDone();
