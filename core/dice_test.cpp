@@ -59,8 +59,9 @@ TEST(ComputerDice, AtLevelOneTheSmallThrowsAreNeverDoubles) {
   EXPECT_NEAR(tally.Share(tally.doubles), 5.0 / 12 / 6, 0.005);
   for (int zari1 = 1; zari1 <= 4; ++zari1)
     for (int zari2 = 1; zari2 <= 3; ++zari2)
-      if (zari1 != zari2)
+      if (zari1 != zari2) {
         EXPECT_NEAR(tally.Share(zari1, zari2), 7.0 / 12 / 9 + 5.0 / 12 / 36, 0.004);
+      }
   EXPECT_NEAR(tally.Share(6, 6), 5.0 / 12 / 36, 0.002);
 }
 

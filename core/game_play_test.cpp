@@ -112,8 +112,9 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
       const auto broken = BrokenInvariant(game.State());
       ASSERT_EQ(broken, std::nullopt) << *broken << " after event " << events << "\n"
                                       << game.State();
-      if (game.State().Die1 > 0)
+      if (game.State().Die1 > 0) {
         ASSERT_TRUE(game.State().ThrowKind == 1 || game.State().ThrowKind == 2);
+      }
     }
     ASSERT_TRUE(game.State().GamePhase == kPlayerWon || game.State().GamePhase == kComputerWon)
         << "no end after " << kEventLimit << " events\n"
@@ -128,8 +129,12 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
 
     for (const Message& box : screen.messages) EXPECT_NE(box.title, kErrorTitle) << box.text;
     for (const std::string& sound : screen.sounds) {
-      if (variant.voiceMode != 2) EXPECT_FALSE(IsVoice(sound)) << sound;
-      if (variant.soundOn != 1) EXPECT_TRUE(IsVoice(sound)) << sound;
+      if (variant.voiceMode != 2) {
+        EXPECT_FALSE(IsVoice(sound)) << sound;
+      }
+      if (variant.soundOn != 1) {
+        EXPECT_TRUE(IsVoice(sound)) << sound;
+      }
     }
     std::filesystem::remove_all(folder);
   }

@@ -93,17 +93,18 @@ std::optional<GameState> PositionFromText(std::string_view text, std::string* er
 }
 
 std::string ToText(const GameState& state) {
-  std::string player = "p", computer = "c";
+  std::ostringstream player, computer;
+  player << 'p';
+  computer << 'c';
   for (int point = 1; point <= kPoints; ++point) {
-    if (int n = PlayerTop(state, point)) player += " " + std::to_string(point) + ":" + std::to_string(n);
-    if (int n = ComputerTop(state, point))
-      computer += " " + std::to_string(point) + ":" + std::to_string(n);
+    if (int n = PlayerTop(state, point)) player << ' ' << point << ':' << n;
+    if (int n = ComputerTop(state, point)) computer << ' ' << point << ':' << n;
   }
-  std::string text = player + "; " + computer;
-  text += "; bar " + std::to_string(state.PlayerBar) + " " + std::to_string(state.ComputerBar);
-  text += "; off " + std::to_string(state.PlayerOff) + " " + std::to_string(state.ComputerOff);
-  text += "; dice " + std::to_string(state.Die1) + "-" + std::to_string(state.Die2);
-  return text;
+  std::ostringstream text;
+  text << player.str() << "; " << computer.str() << "; bar " << state.PlayerBar << ' '
+       << state.ComputerBar << "; off " << state.PlayerOff << ' ' << state.ComputerOff << "; dice "
+       << state.Die1 << '-' << state.Die2;
+  return text.str();
 }
 
 std::optional<GameState> FromText(std::string_view text, std::string* error) {

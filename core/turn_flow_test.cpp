@@ -45,7 +45,9 @@ TEST_F(TurnFlow, TheOpeningRollRepeatsUntilTheTotalsDifferAndTheHigherBegins) {
     EXPECT_EQ(game.State().TurnFlag, 1);
     EXPECT_EQ(game.State().Die1 + game.State().Die2, 0);
     EXPECT_EQ(game.View().throwDiePicture, 0);
-    if (!computerBegins) EXPECT_GT(GameProbe::Undo(game).UndoDie1, 0);
+    if (!computerBegins) {
+      EXPECT_GT(GameProbe::Undo(game).UndoDie1, 0);
+    }
     EXPECT_EQ(GameProbe::Record(game).PlayerPips + GameProbe::Record(game).ComputerPips, 0);
   }
   EXPECT_TRUE(repeated);
@@ -137,7 +139,9 @@ TEST_F(TurnFlow, TheComputersSameSmallTotalAgainIsNoted) {
       EXPECT_EQ(game.GetExtras()[kSameSmallTotal], lastTotal < 6 && total == lastTotal ? 1 : 0);
       repeats += game.GetExtras()[kSameSmallTotal];
     }
-    if (lastTotal < 6) EXPECT_GT(repeats, 0);
+    if (lastTotal < 6) {
+      EXPECT_GT(repeats, 0);
+    }
   }
 }
 
