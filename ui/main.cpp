@@ -1,12 +1,33 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "core/settings.h"
 #include "ui/main_window.h"
 
+namespace {
+
+// The logs and the settings file: in the program's folder when files can be
+// written there, as a portable install keeps them; otherwise in the user's
+// data folder.
+std::filesystem::path DataFolder() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  if (QFileInfo(programFolder).isWritable()) return programFolder.toStdString();
+  const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(userFolder);
+  return userFolder.toStdString();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName("Tavli");
+  QCoreApplication::setApplicationName("Tavli");
   tavli::Settings settings;
-  tavli::MainWindow window(settings);
+  tavli::MainWindow window(settings, DataFolder());
   window.show();
+  window.activateWindow();
   return app.exec();
 }

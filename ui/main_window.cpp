@@ -1,23 +1,499 @@
 #include "ui/main_window.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "persona/resource_names.h"
 #include "persona/string_table.h"
+#include "ui/board_view.h"
+#include "ui/bottom_strip.h"
+#include "ui/lang_window.h"
+#include "ui/pages.h"
+#include "ui/twips.h"
+
+#if __has_include("players/settings_file.h")
+#include "players/ole_date.h"
+#include "players/settings_file.h"
+#define TAVLI_HAS_SETTINGS_FILE 1
+#endif
+#if __has_include("persona/self_check.h")
+#include "persona/self_check.h"
+#define TAVLI_HAS_SELF_CHECK 1
+#endif
 
 namespace tavli {
 
 namespace {
-// The window keeps one size: 11385 x 9030 twips at 15 twips a pixel.
-constexpr int kWindowWidth = 759;
-constexpr int kWindowHeight = 602;
+
+// The window keeps one size, 11385 x 9030 twips; a smaller, minimized window
+// is left alone by the window system.
+constexpr int kWindowWidth = 11385;
+constexpr int kWindowHeight = 9030;
+// The bottom strip below the table.
+constexpr int kStripTop = 7380;
+constexpr int kStripHeight = 1230;
+
+// Where the start page's links lead: Label3 the maker's page, Label4 and
+// Label5 the sites whose names they show.
+constexpr const char* kLinkAddresses[] = {
+    "https://en.wikipedia.org/wiki/Tables_(board_game)",
+    "https://en.wikipedia.org/wiki/Tavli",
+    "https://en.wikipedia.org/wiki/Backgammon",
+};
+
+// Message texts and titles by offset.
+constexpr int kFarewellQuestion = 1;
+constexpr int kFarewellTitle = 2;
+constexpr int kWindowCaption = 34;
+constexpr int kStripCaption = 50;
+constexpr int kGreetingDefaultLog = 118;
+constexpr int kGreetingBefore = 119;
+constexpr int kMessageFromVelisa = 120;
+constexpr int kGreetingAfter = 121;
+constexpr int kStartAGameFirst = 122;
+constexpr int kBrokenInstall = 110;
+constexpr int kBrokenInstallTitle = 111;
+constexpr int kStartAppeal = 187;
+constexpr int kVelisaSuggests = 189;
+constexpr int kFirstSite = 190;
+constexpr int kSecondSite = 191;
+
+std::string ToStd(const QString& text) { return text.toStdString(); }
+
 }  // namespace
 
-MainWindow::MainWindow(Settings& settings, QWidget* parent)
-    : QMainWindow(parent), settings_(settings) {
-  setFixedSize(kWindowWidth, kWindowHeight);
-  Retitle();
+MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(settings),
+      dataFolder_(std::move(dataFolder)),
+      pictures_(ResFolder()),
+      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); }}),
+      game_(screen_, settings_, dataFolder_) {
+  setObjectName("Mainfrm");
+  CreateActions();
+  CreateMenus();
+  CreateTable();
+  CreateBottomStrip();
+  CreatePages();
+  Load();
 }
 
-void MainWindow::Retitle() {
-  setWindowTitle(QString::fromStdString(Text(settings_.LangBase, 34)));
+MainWindow::~MainWindow() = default;
+
+// --- The window's parts -----------------------------------------------------
+
+void MainWindow::CreateActions() {
+  const auto action = [this](QAction*& member, const char* name, auto slot, bool checkable = false,
+                             QKeySequence shortcut = {}) {
+    member = new QAction(this);
+    member->setObjectName(name);
+    member->setCheckable(checkable);
+    member->setShortcut(shortcut);
+    connect(member, &QAction::triggered, this, slot);
+  };
+  action(NewGame_, "NewGame", [this] { game_.NewGame(); DrawBoard(); });
+  action(Command3_, "Command3", &MainWindow::Later);
+  action(GInfo_, "GInfo", &MainWindow::Later);
+  action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  action(MTavli_, "MTavli", &MainWindow::OpenBoardPicker);
+  action(MPoulia_, "MPoulia", &MainWindow::OpenCheckerPicker);
+  action(Gvo_, "Gvo", [this] { ChooseVoiceMode(2); }, true);
+  action(Skase_, "Skase", [this] { ChooseVoiceMode(1); }, true);
+  action(NoCafe_, "NoCafe", [this] { game_.StopCoffee(); DrawBoard(); });
+  action(Hxos_, "Hxos", &MainWindow::ToggleSound, true);
+  action(Trap1_, "Trap1", [this] { ChooseTable(1); }, true);
+  action(Trap2_, "Trap2", [this] { ChooseTable(2); }, true);
+  action(Trap3_, "Trap3", [this] { ChooseTable(0); }, true);
+  action(Ca1_, "Ca1", [this] { game_.ChooseDrink(Drink::InstantCoffee); DrawBoard(); }, true);
+  action(Ca2_, "Ca2", [this] { game_.ChooseDrink(Drink::GreekCoffee); DrawBoard(); }, true);
+  action(Ca3_, "Ca3", [this] { game_.ChooseDrink(Drink::Wine); DrawBoard(); }, true);
+  action(Ca4_, "Ca4", [] {}, true);
+  action(Ca5_, "Ca5", [this] { game_.ChooseDrink(Drink::Nothing); DrawBoard(); }, true);
+  Ca4_->setVisible(false);
+
+  action(MLev1_, "MLev1", [this] { ChooseLuckLevel(1); }, true);
+  action(MLev2_, "MLev2", [this] { ChooseLuckLevel(2); }, true);
+  action(MLev3_, "MLev3", [this] { ChooseLuckLevel(3); }, true);
+  action(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); }, true);
+
+  action(BSke_, "BSke", &MainWindow::ToggleThinkBar, true);
+  action(Znou_, "Znou", &MainWindow::ToggleDiceNumbers, true);
+  action(Akin_, "Akin", &MainWindow::Later);
+  action(Mazefta_, "Mazefta", [this] { game_.Undo(); DrawBoard(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  action(Command2_, "Command2", [this] { game_.ImDone(); DrawBoard(); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
+
+  action(HelpWho_, "HelpWho", &MainWindow::Later);
+  action(HelpPlay_, "HelpPlay", &MainWindow::Later);
+  action(LangUser_, "LangUser", [this] { ShowLangWindow(true); }, false, QKeySequence(Qt::CTRL | Qt::Key_L));
+
+  // The check marks at start.
+  Gvo_->setChecked(true);
+  Hxos_->setChecked(true);
+  Trap3_->setChecked(true);
+  Ca5_->setChecked(true);
+  MLev2_->setChecked(true);
 }
+
+void MainWindow::CreateMenus() {
+  GameAA_ = menuBar()->addMenu(QString());
+  GameAA_->addActions({NewGame_, Command3_, GInfo_});
+  GameAA_->addSeparator();
+  GameAA_->addAction(Quit_);
+
+  MSelect_ = menuBar()->addMenu(QString());
+  MSelect_->addActions({MTavli_, MPoulia_});
+  MSelect_->addSeparator();
+  MSelect_->addActions({Gvo_, Skase_, NoCafe_});
+  MSelect_->addSeparator();
+  MSelect_->addAction(Hxos_);
+  Trap_ = MSelect_->addMenu(QString());
+  Trap_->addActions({Trap1_, Trap2_, Trap3_});
+  Poto_ = MSelect_->addMenu(QString());
+  Poto_->addActions({Ca1_, Ca2_, Ca3_, Ca4_, Ca5_});
+
+  MLevel_ = menuBar()->addMenu(QString());
+  MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
+
+  Diafora_ = menuBar()->addMenu(QString());
+  Diafora_->addActions({BSke_, Znou_, Akin_});
+  Diafora_->addSeparator();
+  Diafora_->addActions({Mazefta_, Command2_});
+
+  HelpA_ = menuBar()->addMenu(QString());
+  HelpA_->addActions({HelpWho_, HelpPlay_});
+  HelpA_->addSeparator();
+  HelpA_->addAction(LangUser_);
+
+  for (QMenu* menu : {GameAA_, MSelect_, Trap_, Poto_, MLevel_, Diafora_, HelpA_}) menu->menuAction()->setObjectName(
+      QString("%1").arg(menu == GameAA_    ? "GameAA"
+                        : menu == MSelect_ ? "MSelect"
+                        : menu == Trap_    ? "Trap"
+                        : menu == Poto_    ? "Poto"
+                        : menu == MLevel_  ? "MLevel"
+                        : menu == Diafora_ ? "Diafora"
+                                           : "HelpA"));
+}
+
+void MainWindow::CreateTable() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  Picture1_ = new BoardView(pictures_, central);
+  connect(Picture1_, &BoardView::ImageClicked, this, [this](int button, int image) {
+    game_.HandleBoardClick(button, image);
+    DrawBoard();
+  });
+  connect(Picture1_, &BoardView::DieClicked, this, [this] { game_.ClickDie(); DrawBoard(); });
+  connect(Picture1_, &BoardView::PlayerDrinkClicked, this, [this] { game_.ClickPlayerDrink(); DrawBoard(); });
+  connect(Picture1_, &BoardView::PersonaCupClicked, this, [this] { game_.ClickPersonaCup(); DrawBoard(); });
+}
+
+void MainWindow::CreateBottomStrip() {
+  Frame3_ = new BottomStrip(pictures_, centralWidget());
+  Frame3_->setGeometry(TwipRect(kTableOrigin.x, kStripTop, kTableWidth, kStripHeight));
+  connect(Frame3_, &BottomStrip::DieClicked, this, [this] { game_.ClickDie(); DrawBoard(); });
+}
+
+void MainWindow::CreatePages() {
+  STARTPIC_ = new StartPage(pictures_, centralWidget());
+  STARTPIC_->setGeometry(Picture1_->geometry());
+  BK_ = new BackPage(pictures_, centralWidget());
+  BK_->setGeometry(centralWidget()->rect().isEmpty()
+                       ? TwipRect(0, 0, kWindowWidth, kStripTop + kStripHeight)
+                       : centralWidget()->rect());
+  connect(STARTPIC_, &StartPage::PictureClicked, this, [this] {
+    BK_->show();
+    BK_->raise();
+    BK_->Back()->show();
+  });
+  connect(STARTPIC_, &StartPage::LinkClicked, this, &MainWindow::OpenLink);
+  connect(BK_->Back(), &QPushButton::clicked, this, [this] {
+    BK_->hide();
+    BK_->Back()->setChecked(false);
+  });
+  connect(BK_->Explain(), &QPushButton::clicked, this, &MainWindow::Later);
+}
+
+LangWindow* MainWindow::Lang() const { return Lang_; }
+
+QAction* MainWindow::FindAction(const QString& name) const { return findChild<QAction*>(name); }
+
+// --- Start-up ---------------------------------------------------------------
+
+void MainWindow::Load() {
+  setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
+  game_.StartUp();  // seeds chance, draws the chatter rate, warms up the generator
+  FirstActivate = true;
+  BK_->hide();
+  BK_->Back()->setChecked(false);
+
+  settings_.TableStyle = 2;
+  ReadSettings();
+  if (!SelfCheckPassed()) {
+    Say(Icon::Critical, kBrokenInstall, kBrokenInstallTitle);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    return;
+  }
+  settings_.LangBase = LangBaseFor(settings_.LangChoice);
+  // Only the table style, the language and the last date of this first
+  // reading count; the first activation reads the file again.
+  settings_.VoiceMode = 2;
+  settings_.LuckLevel = 2;
+  settings_.BoardStyle = 0;
+  settings_.PieceStyle[1] = 1;
+  settings_.PieceStyle[2] = 3;
+  settings_.ThinkBarOn = 0;
+  settings_.SoundOn = 1;
+  settings_.PlayerFile = kDefaultPlayerFile;
+
+  Picture1_->ClearPictures();
+  if (settings_.LangChoice == kLangGreekEnglishMenus) {
+    settings_.LangBase = kEnglishBase;
+    RetitleMainWindow();
+    settings_.LangBase = kGreekBase;
+  } else {
+    RetitleMainWindow();
+  }
+  Frame3_->RevealMessageLine();
+  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite), Caption(kSecondSite));
+  if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
+  DrawBoard();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The activation runs once the event is over, since it may open windows.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, [this] {
+      if (isActiveWindow()) Activate();
+    });
+}
+
+void MainWindow::Activate() {
+  if (settings_.LangChoice == kLangNotChosen) ShowLangWindow(false);
+  if (FirstActivate && settings_.LangChoice > kLangNotChosen) {
+    FirstActivate = false;
+    screen_.Refresh();
+    if (settings_.SoundOn == 1) screen_.PlaySound(StartSound(), SoundMode::NoWait);
+    ReadSettings();
+    if (!settings_.PlayerFile.empty()) {
+      ChooseTable(settings_.TableStyle);
+      if (settings_.ThinkBarOn == 1) {
+        settings_.ThinkBarOn = 0;
+        ToggleThinkBar();
+      }
+    }
+    if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
+    DrawBoard();
+    Greet();
+    MaybeShowDonationNotice();
+  }
+  FirstActivate = false;
+  if (settings_.LangChoice == kLangGreek || settings_.LangChoice == kLangEnglish)
+    settings_.LangBase = LangBaseFor(settings_.LangChoice);
+}
+
+void MainWindow::Greet() {
+  std::string text;
+  if (settings_.PlayerFile != kDefaultPlayerFile) {
+    QString lastPlayed;
+#ifdef TAVLI_HAS_SETTINGS_FILE
+    if (const auto date = FromOleDate(settings_.LastPlayedDate))
+      lastPlayed = QLocale::system().toString(
+          QDateTime::fromMSecsSinceEpoch(
+              std::chrono::duration_cast<std::chrono::milliseconds>(date->time_since_epoch()).count()),
+          QLocale::ShortFormat);
+#endif
+    text = Text(settings_.LangBase, kGreetingBefore) + settings_.PlayerFile + "\n" +
+           Text(settings_.LangBase, kGreetingAfter) + ToStd(lastPlayed);
+  } else {
+    text = Text(settings_.LangBase, kGreetingDefaultLog);
+  }
+  screen_.ShowMessage({text, Text(settings_.LangBase, kMessageFromVelisa), Icon::Information});
+}
+
+// The settings file and the log live in dataFolder_; reading and saving go
+// through here only.
+void MainWindow::ReadSettings() {
+#ifdef TAVLI_HAS_SETTINGS_FILE
+  tavli::ReadSettings(dataFolder_, settings_);
+#endif
+}
+
+void MainWindow::SaveSettings() {
+#ifdef TAVLI_HAS_SETTINGS_FILE
+  tavli::SaveSettings(dataFolder_, settings_, ToOleDate(screen_.Now()));
+#endif
+}
+
+bool MainWindow::SelfCheckPassed() {
+#ifdef TAVLI_HAS_SELF_CHECK
+  return SelfCheck(ResFolder()).empty();
+#else
+  return true;
+#endif
+}
+
+// The donation notice comes with the donation window.
+void MainWindow::MaybeShowDonationNotice() {}
+
+// --- Closing ----------------------------------------------------------------
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (QueryUnload()) event->accept();
+  else event->ignore();
+}
+
+// The program ends only on a Yes to the last question; a No starts the
+// closing again.
+bool MainWindow::QueryUnload() {
+  for (;;) {
+    UnloadSideWindows();
+    if (game_.State().GamePhase == kInPlay && !game_.ConfirmCloseDuringGame()) {
+      DrawBoard();
+      return false;
+    }
+    SaveSettings();
+    if (settings_.SoundOn == 1) screen_.PlaySound(FarewellSound(), SoundMode::NoWait);
+    const Message last{Text(settings_.LangBase, kFarewellQuestion), Text(settings_.LangBase, kFarewellTitle),
+                       Icon::None, Buttons::YesNo, Answer::No};
+    if (screen_.ShowMessage(last) == Answer::Yes) return true;
+  }
+}
+
+void MainWindow::UnloadSideWindows() {
+  if (Lang_) Lang_->deleteLater();
+}
+
+// --- Language ---------------------------------------------------------------
+
+void MainWindow::ShowLangWindow(bool modal) {
+  if (Lang_ && Lang_->isVisible()) return;
+  if (!Lang_) {
+    Lang_ = new LangWindow(screen_, settings_, [this] { RetitleMainWindow(); }, this);
+    Lang_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (modal) {
+    Lang_->exec();
+  } else {
+    Lang_->show();
+    Lang_->raise();
+  }
+}
+
+QString MainWindow::Caption(int offset) const { return QString::fromStdString(Text(settings_.LangBase, offset)); }
+
+// Every caption of the window in the language of LangBase; Greek texts with
+// English menus come from running this with the English base.
+void MainWindow::RetitleMainWindow() {
+  setWindowTitle(Caption(kWindowCaption));
+  Frame3_->setTitle(Caption(kStripCaption));
+  struct Entry {
+    QAction* action;
+    int offset;
+  };
+  const Entry entries[] = {
+      {GameAA_->menuAction(), 59}, {NewGame_, 52},  {Command3_, 56},  {GInfo_, 57},    {Quit_, 58},
+      {MSelect_->menuAction(), 51}, {MTavli_, 60},  {MPoulia_, 61},   {Gvo_, 62},      {Skase_, 64},
+      {NoCafe_, 157},               {Hxos_, 65},    {Trap_->menuAction(), 104},         {Trap1_, 105},
+      {Trap2_, 106},                {Trap3_, 107},  {Poto_->menuAction(), 49},          {Ca1_, 67},
+      {Ca2_, 68},                   {Ca3_, 66},     {Ca4_, 99},       {Ca5_, 100},     {MLevel_->menuAction(), 80},
+      {MLev1_, 69},                 {MLev2_, 70},   {MLev3_, 71},     {MLev4_, 72},    {Diafora_->menuAction(), 81},
+      {BSke_, 73},                  {Znou_, 74},    {Akin_, 75},      {Mazefta_, 76},  {Command2_, 77},
+      {HelpA_->menuAction(), 82},   {HelpWho_, 78}, {HelpPlay_, 79},  {LangUser_, 140},
+  };
+  for (const Entry& entry : entries) entry.action->setText(Caption(entry.offset).replace('&', "&&"));
+}
+
+// --- Drawing ----------------------------------------------------------------
+
+void MainWindow::DrawBoard() {
+  const TableView& view = game_.View();
+  const bool markDrawn = Picture1_->DrawBoard(game_.State(), settings_);
+  Picture1_->ShowTable(view, settings_);
+  Frame3_->Show(view, settings_);
+  STARTPIC_->setVisible(view.startPageShown);
+  Command3_->setEnabled(view.selectPlayerEnabled);
+  ShowDrinkChecks();
+  if (markDrawn) screen_.Refresh();
+}
+
+void MainWindow::Say(Icon icon, int textOffset, int titleOffset) {
+  screen_.ShowMessage({Text(settings_.LangBase, textOffset), Text(settings_.LangBase, titleOffset), icon});
+}
+
+// --- Option commands --------------------------------------------------------
+
+void MainWindow::ChooseLuckLevel(int level) {
+  settings_.LuckLevel = static_cast<i16>(level);
+  MLev1_->setChecked(level == 1);
+  MLev2_->setChecked(level == 2);
+  MLev3_->setChecked(level == 3);
+  MLev4_->setChecked(level == 4);
+}
+
+void MainWindow::ChooseVoiceMode(int mode) {
+  settings_.VoiceMode = static_cast<i16>(mode);
+  Gvo_->setChecked(mode == 2);
+  Skase_->setChecked(mode == 1);
+}
+
+void MainWindow::ToggleSound() {
+  settings_.SoundOn = settings_.SoundOn == 1 ? 0 : 1;
+  Hxos_->setChecked(settings_.SoundOn == 1);
+}
+
+void MainWindow::ToggleThinkBar() {
+  settings_.ThinkBarOn = settings_.ThinkBarOn == 1 ? 0 : 1;
+  BSke_->setChecked(settings_.ThinkBarOn == 1);
+  DrawBoard();
+}
+
+void MainWindow::ToggleDiceNumbers() {
+  settings_.DiceNumbers = !settings_.DiceNumbers;
+  Znou_->setChecked(settings_.DiceNumbers);
+  DrawBoard();
+}
+
+// Style 1 and 2 are the two cloths; 0 plays on the bare table.
+void MainWindow::ChooseTable(int tableStyle) {
+  if (tableStyle < 0 || tableStyle > 2) tableStyle = 0;
+  settings_.TableStyle = static_cast<i16>(tableStyle);
+  Trap1_->setChecked(tableStyle == 1);
+  Trap2_->setChecked(tableStyle == 2);
+  Trap3_->setChecked(tableStyle == 0);
+  Picture1_->SetTableCloth(tableStyle);
+}
+
+void MainWindow::ShowDrinkChecks() {
+  Ca1_->setChecked(settings_.PlayerDrink == Drink::InstantCoffee);
+  Ca2_->setChecked(settings_.PlayerDrink == Drink::GreekCoffee);
+  Ca3_->setChecked(settings_.PlayerDrink == Drink::Wine);
+  Ca4_->setChecked(false);
+  Ca5_->setChecked(settings_.PlayerDrink == Drink::Nothing);
+}
+
+// The pickers come with the side windows; before a game they refuse.
+void MainWindow::OpenBoardPicker() {
+  if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  Later();
+}
+
+void MainWindow::OpenCheckerPicker() {
+  if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  Later();
+}
+
+void MainWindow::OpenLink(int label) { screen_.OpenLink(kLinkAddresses[label - 3]); }
+
+// The side windows (player selection, statistics, pickers, analyzer, About,
+// help, donation) are not built yet.
+void MainWindow::Later() {}
 
 }  // namespace tavli

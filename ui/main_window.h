@@ -1,22 +1,121 @@
-// The program's one main window.
+// Mainfrm, the program's one main window. It owns the game and the screen the
+// game draws on; every event of the window is one call into the game, and the
+// window itself keeps only the options of its menus, the start-up and the
+// closing.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <filesystem>
 
+#include "core/game.h"
 #include "core/settings.h"
+#include "ui/pictures.h"
+#include "ui/qt_screen.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
 
 namespace tavli {
+
+class BackPage;
+class BoardView;
+class BottomStrip;
+class LangWindow;
+class StartPage;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(Settings& settings, QWidget* parent = nullptr);
+  // dataFolder holds the player logs and the settings file.
+  MainWindow(Settings& settings, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The first activation's greeting, and the Lang window while no language
+  // is chosen. Runs on every activation of the window.
+  void Activate();
+  void RetitleMainWindow();
+
+  // For tests and the start-up measurement.
+  Game& GetGame() { return game_; }
+  QtScreen& GetScreen() { return screen_; }
+  BoardView& Table() const { return *Picture1_; }
+  BottomStrip& Strip() const { return *Frame3_; }
+  StartPage& Start() const { return *STARTPIC_; }
+  BackPage& Back() const { return *BK_; }
+  LangWindow* Lang() const;
+  QAction* FindAction(const QString& name) const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Retitle();
+  // The window's plan.
+  void CreateActions();
+  void CreateMenus();
+  void CreateTable();
+  void CreateBottomStrip();
+  void CreatePages();
+  void Load();
+
+  // Start-up and closing.
+  void ReadSettings();
+  void SaveSettings();
+  bool SelfCheckPassed();
+  void Greet();
+  void MaybeShowDonationNotice();
+  bool QueryUnload();
+  void UnloadSideWindows();
+  void ShowLangWindow(bool modal);
+
+  // DrawBoard: the board and everything else the game shows.
+  void DrawBoard();
+  QString Caption(int offset) const;
+  void Say(Icon icon, int textOffset, int titleOffset);
+
+  // Option commands.
+  void ChooseLuckLevel(int level);
+  void ChooseVoiceMode(int mode);
+  void ToggleSound();
+  void ToggleThinkBar();
+  void ToggleDiceNumbers();
+  void ChooseTable(int tableStyle);
+  void ShowDrinkChecks();
+  void OpenBoardPicker();
+  void OpenCheckerPicker();
+  void OpenLink(int label);
+  void Later();
 
   Settings& settings_;
+  std::filesystem::path dataFolder_;
+  Pictures pictures_;
+  QtScreen screen_;
+  Game game_;
+  bool FirstActivate = true;
+
+  BoardView* Picture1_ = nullptr;
+  BottomStrip* Frame3_ = nullptr;
+  StartPage* STARTPIC_ = nullptr;
+  BackPage* BK_ = nullptr;
+  QPointer<LangWindow> Lang_;
+
+  QMenu* GameAA_ = nullptr;
+  QMenu* MSelect_ = nullptr;
+  QMenu* Trap_ = nullptr;
+  QMenu* Poto_ = nullptr;
+  QMenu* MLevel_ = nullptr;
+  QMenu* Diafora_ = nullptr;
+  QMenu* HelpA_ = nullptr;
+  QAction *NewGame_, *Command3_, *GInfo_, *Quit_;
+  QAction *MTavli_, *MPoulia_, *Gvo_, *Skase_, *NoCafe_, *Hxos_;
+  QAction *Trap1_, *Trap2_, *Trap3_;
+  QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
+  QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
+  QAction *BSke_, *Znou_, *Akin_, *Mazefta_, *Command2_;
+  QAction *HelpWho_, *HelpPlay_, *LangUser_;
 };
 
 }  // namespace tavli

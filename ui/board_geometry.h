@@ -1,0 +1,80 @@
+// Where each of the 150 checker images, the 24 count labels and the other
+// pictures of the table stand, in twips. Images 0..119 lie inside the board
+// picture Tavli; the trays (120..149), the count labels and the cups lie in
+// the table Picture1, as does Tavli itself.
+#pragma once
+
+#include <array>
+
+namespace tavli {
+
+inline constexpr int kBoardImages = 120;  // five per point
+inline constexpr int kImages = 150;       // with both trays
+inline constexpr int kImageSlots = 5;     // slots 6..16 have no image
+inline constexpr int kFirstPlayerTrayImage = 120;
+inline constexpr int kLastPlayerTrayImage = 134;
+inline constexpr int kFirstComputerTrayImage = 135;
+inline constexpr int kLastComputerTrayImage = 149;
+inline constexpr int kImageSize = 585;
+inline constexpr int kDieSize = 345;
+
+struct TwipPoint {
+  int x;
+  int y;
+};
+
+// The table Picture1 and the board Tavli within it.
+inline constexpr TwipPoint kTableOrigin{45, 45};
+inline constexpr int kTableWidth = 11205;
+inline constexpr int kTableHeight = 7305;
+inline constexpr TwipPoint kBoardOrigin{240, 240};
+inline constexpr int kBoardWidth = 7995;
+inline constexpr int kBoardHeight = 6795;
+
+// The column of each point, index = point.
+inline constexpr std::array<int, 25> kPointX{0,    7170, 6555, 5925, 5340, 4725, 4155, 3210, 2625,
+                                             2010, 1425, 810,  240,  210,  810,  1425, 2010, 2610,
+                                             3240, 4155, 4725, 5340, 5970, 6570, 7170};
+// Points 1..12 stack downward from the top edge, 13..24 upward from the bottom.
+inline constexpr std::array<int, 6> kUpperSlotY{0, 270, 825, 1380, 1935, 2490};
+inline constexpr std::array<int, 6> kLowerSlotY{0, 5895, 5352, 4808, 4264, 3720};
+
+inline constexpr int kTrayX = 8280;
+inline constexpr std::array<int, 15> kPlayerTrayY{6045, 5895, 5745, 5610, 5460, 5310, 5160, 5010,
+                                                  4860, 4710, 4560, 4425, 4275, 4125, 3975};
+inline constexpr std::array<int, 15> kComputerTrayY{2625, 2445, 2325, 2190, 2040, 1890, 1725, 1590,
+                                                    1440, 1290, 1125, 1005, 855,  705,  555};
+
+// Count labels PiX(p - 1), in the table.
+inline constexpr int kLabelWidth = 420;
+inline constexpr int kNarrowLabelWidth = 375;  // PiX(12)
+inline constexpr int kLabelHeight = 195;
+inline constexpr int kUpperLabelY = 30;
+inline constexpr int kLowerLabelY = 7050;
+inline constexpr std::array<int, 24> kLabelX{7470, 6867, 6264, 5661, 5058, 4455, 3540, 2940,
+                                             2340, 1740, 1140, 540,  570,  1128, 1731, 2334,
+                                             2937, 3540, 4455, 5058, 5661, 6264, 6867, 7470};
+
+// The persona's cup (Image2) top right, the player's drink (Image1) bottom
+// right, right of the trays.
+inline constexpr int kCupBoxSize = 1950;
+inline constexpr TwipPoint kPersonaCupAt{9090, 300};
+inline constexpr TwipPoint kPlayerDrinkAt{9090, 4980};
+
+// Image k shows slot s of point p.
+constexpr int ImageOf(int slot, int point) { return (24 - point) * 5 + (slot - 1); }
+constexpr int PointOfImage(int image) { return 24 - image / 5; }
+constexpr int SlotOfImage(int image) { return image % 5 + 1; }
+
+// The image's top left corner: in Tavli for board images, in Picture1 for the trays.
+constexpr TwipPoint ImagePosition(int image) {
+  if (image < kBoardImages) {
+    const int point = PointOfImage(image);
+    const int slot = SlotOfImage(image);
+    return {kPointX[point], point <= 12 ? kUpperSlotY[slot] : kLowerSlotY[slot]};
+  }
+  if (image <= kLastPlayerTrayImage) return {kTrayX, kPlayerTrayY[image - kFirstPlayerTrayImage]};
+  return {kTrayX, kComputerTrayY[image - kFirstComputerTrayImage]};
+}
+
+}  // namespace tavli

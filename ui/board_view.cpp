@@ -1,0 +1,270 @@
+#include "ui/board_view.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "persona/resource_names.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace tavli {
+
+namespace {
+
+const QSize kImagePixels(Px(kImageSize), Px(kImageSize));
+const QSize kDiePixels(Px(kDieSize), Px(kDieSize));
+const QSize kCupPixels(Px(kCupBoxSize), Px(kCupBoxSize));
+
+QRect BoardRect() { return TwipRect(kBoardOrigin.x, kBoardOrigin.y, kBoardWidth, kBoardHeight); }
+
+// The drink of the drink menu as Image1 shows it; Ouzo is never offered.
+std::string DrinkName(Drink drink) {
+  switch (drink) {
+    case Drink::InstantCoffee: return DrinkPicture(1);
+    case Drink::GreekCoffee: return DrinkPicture(0);
+    case Drink::Wine: return DrinkPicture(2);
+    case Drink::Ouzo:
+    case Drink::Nothing: break;
+  }
+  return {};
+}
+
+// A cup stands at the foot of its box, centred, at its own size or smaller.
+QRect CupRect(TwipPoint at, const QPixmap* pixmap) {
+  const QRect box = TwipRect(at.x, at.y, kCupBoxSize, kCupBoxSize);
+  if (!pixmap) return box;
+  const QSize size = pixmap->size().scaled(box.size(), Qt::KeepAspectRatio).boundedTo(pixmap->size());
+  return QRect(box.left() + (box.width() - size.width()) / 2, box.bottom() + 1 - size.height(),
+               size.width(), size.height());
+}
+
+}  // namespace
+
+BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+  setObjectName("Picture1");
+  setGeometry(TwipRect(kTableOrigin.x, kTableOrigin.y, kTableWidth, kTableHeight));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (int index = 0; index < kPoints; ++index) {
+    const int point = index + 1;
+    auto* label = new QLabel("0", this);
+    label->setObjectName(QString("PiX%1").arg(index));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, QPalette::HighlightedText));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(TwipRect(kLabelX[index], point <= 12 ? kUpperLabelY : kLowerLabelY,
+                                index == 12 ? kNarrowLabelWidth : kLabelWidth, kLabelHeight));
+    label->hide();
+    countLabels_[index] = label;
+  }
+}
+
+QRect BoardView::ImageRect(int image) const {
+  const TwipPoint at = ImagePosition(image);
+  QRect rect = TwipRect(at.x, at.y, kImageSize, kImageSize);
+  if (image < kBoardImages) rect.translate(BoardRect().topLeft());
+  return rect;
+}
+
+QPoint BoardView::ImageCentre(int image) const { return ImageRect(image).center(); }
+QRect BoardView::DieRect(int which) const { return dice_[which].rect; }
+QRect BoardView::PlayerDrinkRect() const { return CupRect(kPlayerDrinkAt, playerDrink_.pixmap); }
+QRect BoardView::PersonaCupRect() const { return CupRect(kPersonaCupAt, personaCup_.pixmap); }
+
+void BoardView::SetImage(int image, const std::string& name) {
+  shownName_[image] = name;
+  shownPixmap_[image] = &pictures_.Get(name, kImagePixels);
+  ++imageLoads_;
+  update(ImageRect(image));
+}
+
+void BoardView::ClearImage(int image) {
+  shownName_[image].clear();
+  shownPixmap_[image] = nullptr;
+  ++imageLoads_;
+  update(ImageRect(image));
+}
+
+bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
+  if (ShownBoardStyle != settings.BoardStyle) {
+    SetPicture(board_, BoardPicture(settings.BoardStyle), BoardRect(), BoardRect().size());
+    ShownBoardStyle = settings.BoardStyle;
+  }
+  // A new checker style makes every checker image stale.
+  if (shownPieceStyle_ != settings.PieceStyle) {
+    for (auto& row : ShownBoard) row.fill(-1);
+    ShownPlayerOff = ShownComputerOff = kCheckersPerSide + 1;
+    shownPieceStyle_ = settings.PieceStyle;
+  }
+  const std::string playerChecker = CheckerPicture(settings.PieceStyle[1]);
+  const std::string computerChecker = CheckerPicture(settings.PieceStyle[2]);
+
+  bool markDrawn = false;
+  for (int point = kPoints; point >= 1; --point) {
+    for (int slot = 1; slot <= kImageSlots; ++slot) {
+      const int image = ImageOf(slot, point);
+      const i16 code = state.Board(slot, point);
+      const i16 shown = ShownBoard[slot][point];
+      if (code == kSelectedMark || code == kDepartureMark) {
+        SetImage(image, DepartureMarkPicture());
+        markDrawn = true;
+      } else if (code == kArrivalMark) {
+        SetImage(image, ArrivalMarkPicture());
+        markDrawn = true;
+      } else if (code == kComputerChecker && shown != kComputerChecker) {
+        SetImage(image, computerChecker);
+      } else if (code == kPlayerChecker && shown != kPlayerChecker) {
+        SetImage(image, playerChecker);
+      } else if (code == kEmpty && shown != kEmpty) {
+        ClearImage(image);
+      }
+      ShownBoard[slot][point] = code;
+    }
+  }
+
+  // A tray shows the checkers waiting on the bar while there are any, the
+  // borne-off ones otherwise.
+  const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
+  const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
+  DrawTray(playerTray, ShownPlayerOff, kFirstPlayerTrayImage, +1, playerChecker);
+  DrawTray(computerTray, ShownComputerOff, kLastComputerTrayImage, -1, computerChecker);
+
+  ShowCountLabels(state);
+  return markDrawn;
+}
+
+// Fills the tray from firstImage in direction step. A shrinking tray is
+// cleared whole and drawn again; a growing one only fills its empty images.
+void BoardView::DrawTray(int count, i16& shown, int firstImage, int step, const std::string& checker) {
+  count = std::min(count, kCheckersPerSide);
+  if (count == shown) return;
+  if (count < shown) {
+    for (int i = 0; i < kCheckersPerSide; ++i)
+      if (!shownName_[firstImage + i * step].empty()) ClearImage(firstImage + i * step);
+  }
+  for (int i = 0; i < count; ++i) {
+    const int image = firstImage + i * step;
+    if (shownName_[image].empty()) SetImage(image, checker);
+  }
+  shown = static_cast<i16>(count);
+}
+
+// A point shows five checkers; its label tells the height of a taller stack.
+void BoardView::ShowCountLabels(const GameState& state) {
+  for (int point = 1; point <= kPoints; ++point) {
+    QLabel* label = countLabels_[point - 1];
+    int height = 0;
+    if (state.Board(1, point) == kComputerChecker) height = ComputerTop(state, point);
+    else if (state.Board(1, point) == kPlayerChecker) height = PlayerTop(state, point);
+    label->setText(QString::number(height));
+    label->setVisible(height > kImageSlots);
+  }
+}
+
+void BoardView::SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size) {
+  if (picture.name == name) return;
+  if (picture.pixmap) update(rect);
+  picture.name = name;
+  picture.pixmap = name.empty() ? nullptr : &pictures_.Get(name, size);
+  update(rect);
+}
+
+void BoardView::ShowDie(Die& die, const DieView& view) {
+  const QRect rect = TwipRect(kBoardOrigin.x + view.left, kBoardOrigin.y + view.top, kDieSize, kDieSize);
+  const std::string name = view.picture == kNoPicture ? std::string() : DiePicture(view.picture);
+  if (die.visible == view.visible && die.rect == rect && die.picture.name == name) return;
+  update(die.rect);
+  die.visible = view.visible;
+  die.rect = rect;
+  die.picture.name = name;
+  die.picture.pixmap = name.empty() ? nullptr : &pictures_.Get(name, kDiePixels);
+  update(rect);
+}
+
+void BoardView::ShowTable(const TableView& view, const Settings& settings) {
+  ShowDie(dice_[0], view.boardDie1);
+  ShowDie(dice_[1], view.boardDie2);
+  SetPicture(personaCup_, view.personaCupShown ? DrinkPicture(0) : std::string(),
+             TwipRect(kPersonaCupAt.x, kPersonaCupAt.y, kCupBoxSize, kCupBoxSize), kCupPixels);
+  SetPicture(playerDrink_, view.playerDrinkShown ? DrinkName(settings.PlayerDrink) : std::string(),
+             TwipRect(kPlayerDrinkAt.x, kPlayerDrinkAt.y, kCupBoxSize, kCupBoxSize), kCupPixels);
+}
+
+void BoardView::SetTableCloth(int tableStyle) {
+  SetPicture(cloth_, tableStyle == 0 ? std::string() : TablePicture(tableStyle), rect(), size());
+}
+
+void BoardView::ClearPictures() {
+  SetPicture(cloth_, {}, rect(), size());
+  SetPicture(personaCup_, {}, rect(), size());
+  SetPicture(playerDrink_, {}, rect(), size());
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (cloth_.pixmap) painter.drawPixmap(rect(), *cloth_.pixmap);
+  else painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (board_.pixmap) painter.drawPixmap(BoardRect(), *board_.pixmap);
+  for (int image = 0; image < kImages; ++image) {
+    if (!shownPixmap_[image]) continue;
+    const QRect target = ImageRect(image);
+    if (event->region().intersects(target)) painter.drawPixmap(target, *shownPixmap_[image]);
+  }
+  for (const Die& die : dice_)
+    if (die.visible && die.picture.pixmap) painter.drawPixmap(die.rect, *die.picture.pixmap);
+  if (personaCup_.pixmap) painter.drawPixmap(PersonaCupRect(), *personaCup_.pixmap);
+  if (playerDrink_.pixmap) painter.drawPixmap(PlayerDrinkRect(), *playerDrink_.pixmap);
+}
+
+bool BoardView::Shows(const Picture& picture, QRect rect, QPoint at) const {
+  return picture.pixmap && rect.contains(at);
+}
+
+// The topmost image under the point, -1 for none. Images of one stack and of
+// one tray overlap; all of them stand for the same place.
+int BoardView::ImageAt(QPoint at) const {
+  for (int image = kImages - 1; image >= 0; --image)
+    if (ImageRect(image).contains(at)) return image;
+  return -1;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const bool plainLeft = event->button() == Qt::LeftButton && modifiers == Qt::NoModifier;
+  if (plainLeft) {
+    for (const Die& die : dice_)
+      if (die.visible && die.rect.contains(at)) return emit DieClicked();
+    if (Shows(personaCup_, PersonaCupRect(), at)) return emit PersonaCupClicked();
+    if (playerDrink_.pixmap ? PlayerDrinkRect().contains(at)
+                            : TwipRect(kPlayerDrinkAt.x, kPlayerDrinkAt.y, kCupBoxSize, kCupBoxSize).contains(at))
+      return emit PlayerDrinkClicked();
+  }
+  // The button code plus the modifier code must come to 1 (left) or 2 (right,
+  // or Shift with left); every other combination is no click.
+  int button = 0;
+  if (plainLeft) button = 1;
+  else if (event->button() == Qt::RightButton && modifiers == Qt::NoModifier) button = 2;
+  else if (event->button() == Qt::LeftButton && modifiers == Qt::ShiftModifier) button = 2;
+  if (button == 0) return;
+  const int image = ImageAt(at);
+  if (image >= 0) emit ImageClicked(button, image);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const bool overCup = Shows(personaCup_, PersonaCupRect(), at) || Shows(playerDrink_, PlayerDrinkRect(), at);
+  setCursor(overCup ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+}  // namespace tavli

@@ -1,0 +1,104 @@
+// The table Picture1: the cloth, the board Tavli, the 150 checker images
+// Pouli, the count labels PiX, the board dice ZA1R(0) and ZA2R(0), the
+// persona's cup Image2 and the player's drink Image1. It paints what the
+// game's state says and turns mouse presses into the game's click events; it
+// knows no rule of the game.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/settings.h"
+#include "core/table_view.h"
+#include "ui/board_geometry.h"
+
+class QLabel;
+
+namespace tavli {
+
+class Pictures;
+
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  BoardView(Pictures& pictures, QWidget* parent = nullptr);
+
+  // Brings the checker images, the trays and the count labels in line with
+  // the state, reloading only the images whose content changed. Marks (cell
+  // codes 3..5) are drawn every time; they stand in a cell for one redraw.
+  // Returns whether a mark was drawn.
+  bool DrawBoard(const GameState& state, const Settings& settings);
+  // The dice on the board and the two cups.
+  void ShowTable(const TableView& view, const Settings& settings);
+  // The cloth of TableStyle 1 or 2; 0 takes it away.
+  void SetTableCloth(int tableStyle);
+  // Removes the cloth and both cups, as at start-up.
+  void ClearPictures();
+
+  // What image k shows: the picture's resource name, empty for none.
+  const std::string& ImageShows(int image) const { return shownName_[image]; }
+  QLabel* CountLabel(int index) const { return countLabels_[index]; }
+  // The centre of image k in this widget's coordinates.
+  QPoint ImageCentre(int image) const;
+  QRect DieRect(int which) const;
+  QRect PlayerDrinkRect() const;
+  QRect PersonaCupRect() const;
+  // How many times an image was given a picture or cleared.
+  int ImageLoads() const { return imageLoads_; }
+
+ signals:
+  // button 1 left, 2 right (or Shift with left).
+  void ImageClicked(int button, int image);
+  void DieClicked();
+  void PlayerDrinkClicked();
+  void PersonaCupClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  struct Picture {
+    std::string name;  // empty: no picture
+    const QPixmap* pixmap = nullptr;
+  };
+  struct Die {
+    Picture picture;
+    bool visible = false;
+    QRect rect;
+  };
+
+  void SetImage(int image, const std::string& name);
+  void ClearImage(int image);
+  void DrawTray(int count, i16& shown, int firstImage, int step, const std::string& checker);
+  void ShowCountLabels(const GameState& state);
+  void ShowDie(Die& die, const DieView& view);
+  void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
+  QRect ImageRect(int image) const;
+  int ImageAt(QPoint at) const;
+  bool Shows(const Picture& picture, QRect rect, QPoint at) const;
+
+  Pictures& pictures_;
+  // What the images show. ShownBoard(s, p) is the cell code last drawn for
+  // slot s (1..5) of point p; -1 forces the next DrawBoard to redraw it.
+  std::array<std::array<i16, kPoints + 1>, kImageSlots + 1> ShownBoard{};
+  i16 ShownPlayerOff = 0;
+  i16 ShownComputerOff = 0;
+  i16 ShownBoardStyle = -1;  // -1: Tavli holds no picture yet
+  std::array<i16, 3> shownPieceStyle_{0, 0, 0};
+  std::array<std::string, kImages> shownName_;
+  std::array<const QPixmap*, kImages> shownPixmap_{};
+  std::array<QLabel*, kPoints> countLabels_{};
+  Picture board_;
+  Picture cloth_;
+  Picture personaCup_;
+  Picture playerDrink_;
+  std::array<Die, 2> dice_;
+  int imageLoads_ = 0;
+};
+
+}  // namespace tavli

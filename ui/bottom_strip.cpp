@@ -1,0 +1,83 @@
+#include "ui/bottom_strip.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "persona/resource_names.h"
+#include "ui/clickable_label.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace tavli {
+
+namespace {
+constexpr int kNameLeft = 90;
+constexpr int kNameLeftBesideBar = 2700;
+constexpr int kRowTop = 300;
+constexpr int kLineTop = 640;
+
+QLabel* NumberBox(const char* name, int left, QWidget* parent) {
+  auto* box = new QLabel(parent);
+  box->setObjectName(name);
+  box->setGeometry(TwipRect(left, kRowTop, 405, 330));
+  box->setAlignment(Qt::AlignCenter);
+  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  box->hide();
+  return box;
+}
+}  // namespace
+
+BottomStrip::BottomStrip(Pictures& pictures, QWidget* parent) : QGroupBox(parent), pictures_(pictures) {
+  setObjectName("Frame3");
+  name1_ = new QLabel(this);
+  name1_->setObjectName("name1");
+  name1_->setGeometry(TwipRect(kNameLeft, kRowTop, 4500, 300));
+  QFont bold = name1_->font();
+  bold.setBold(true);
+  name1_->setFont(bold);
+
+  PBar1_ = new QProgressBar(this);
+  PBar1_->setObjectName("PBar1");
+  PBar1_->setGeometry(TwipRect(kNameLeft, kRowTop + 30, 2490, 240));
+  PBar1_->setTextVisible(false);
+  PBar1_->hide();
+
+  Label1_ = new QLabel(this);
+  Label1_->setObjectName("Label1");
+  Label1_->setGeometry(TwipRect(kNameLeft, kLineTop, 9900, 480));
+  Label1_->setWordWrap(true);
+  Label1_->hide();  // made visible at Load
+
+  Zari1_ = NumberBox("Zari1", 9600, this);
+  Zari2_ = NumberBox("Zari2", 10050, this);
+
+  ZA1R1_ = new ClickableLabel(this);
+  ZA1R1_->setObjectName("ZA1R1");
+  ZA1R1_->setGeometry(TwipRect(10560, kLineTop - 60, 345 + 60, 345 + 60));
+  ZA1R1_->setAlignment(Qt::AlignCenter);
+  connect(ZA1R1_, &ClickableLabel::Clicked, this, &BottomStrip::DieClicked);
+}
+
+void BottomStrip::Show(const TableView& view, const Settings& settings) {
+  const QString name = QString::fromStdString(view.playerName.empty() ? PlayerLogName(settings) : view.playerName);
+  if (name1_->text() != name) name1_->setText(name);
+  name1_->move(Px(view.nameMovedRight ? kNameLeftBesideBar : kNameLeft), name1_->y());
+  PBar1_->setVisible(settings.ThinkBarOn == 1);
+  PBar1_->setRange(0, std::max(view.thinkBar.maximum, 1));
+  PBar1_->setValue(std::clamp(view.thinkBar.value, 0, std::max(view.thinkBar.maximum, 1)));
+  Zari1_->setVisible(settings.DiceNumbers);
+  Zari2_->setVisible(settings.DiceNumbers);
+  Zari1_->setText(view.zari1 > 0 ? QString::number(view.zari1) : QString());
+  Zari2_->setText(view.zari2 > 0 ? QString::number(view.zari2) : QString());
+  if (shownDie_ != view.throwDiePicture) {
+    shownDie_ = view.throwDiePicture;
+    if (shownDie_ == kNoPicture) ZA1R1_->clear();
+    else ZA1R1_->setPixmap(pictures_.Get(DiePicture(shownDie_), QSize(Px(345), Px(345))));
+  }
+}
+
+void BottomStrip::SetMessageLine(const QString& text) { Label1_->setText(text); }
+QString BottomStrip::MessageLine() const { return Label1_->text(); }
+void BottomStrip::RevealMessageLine() { Label1_->show(); }
+
+}  // namespace tavli

@@ -1,0 +1,48 @@
+// The bottom strip Frame3: the player's name name1, the persona's message
+// line Label1, the think bar PBar1, the dice as numbers Zari1 and Zari2, and
+// the small die ZA1R(1) that asks the player to throw.
+#pragma once
+
+#include <QGroupBox>
+
+#include "core/settings.h"
+#include "core/table_view.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace tavli {
+
+class ClickableLabel;
+class Pictures;
+
+class BottomStrip : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  BottomStrip(Pictures& pictures, QWidget* parent = nullptr);
+
+  void Show(const TableView& view, const Settings& settings);
+  void SetMessageLine(const QString& text);
+  QString MessageLine() const;
+  void RevealMessageLine();
+  QLabel* PlayerName() const { return name1_; }
+  QProgressBar* ThinkBar() const { return PBar1_; }
+  ClickableLabel* ThrowDie() const { return ZA1R1_; }
+  QLabel* DiceNumber(int which) const { return which == 0 ? Zari1_ : Zari2_; }
+
+ signals:
+  void DieClicked();
+
+ private:
+  Pictures& pictures_;
+  QLabel* name1_;
+  QLabel* Label1_;
+  QProgressBar* PBar1_;
+  QLabel* Zari1_;
+  QLabel* Zari2_;
+  ClickableLabel* ZA1R1_;
+  int shownDie_ = -2;
+};
+
+}  // namespace tavli

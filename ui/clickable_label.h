@@ -1,0 +1,25 @@
+// A label that reports a left click: the throw die of the bottom strip, the
+// start page's picture and its links.
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace tavli {
+
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void Clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) emit Clicked();
+  }
+};
+
+}  // namespace tavli

@@ -1,0 +1,89 @@
+#include "ui/pages.h"
+
+#include <QPainter>
+
+#include "persona/fixed_texts.h"
+#include "persona/resource_names.h"
+#include "ui/clickable_label.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace tavli {
+
+namespace {
+
+ClickableLabel* Link(const char* name, QRect at, QWidget* parent) {
+  auto* link = new ClickableLabel(parent);
+  link->setObjectName(name);
+  link->setGeometry(at);
+  link->setCursor(Qt::PointingHandCursor);
+  QFont font = link->font();
+  font.setPixelSize(15);
+  font.setUnderline(true);
+  link->setFont(font);
+  link->setStyleSheet("color: #ffe9a8; background: rgba(0, 0, 0, 90); padding: 2px 6px;");
+  return link;
+}
+
+void PaintPicture(QWidget* page, Pictures& pictures, const std::string& name) {
+  QPainter painter(page);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(page->rect(), pictures.Get(name, page->size()));
+}
+
+}  // namespace
+
+StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+  setObjectName("STARTPIC");
+  Label2_ = new QLabel(this);
+  Label2_->setObjectName("Label2");
+  Label2_->setWordWrap(true);
+  Label2_->setAlignment(Qt::AlignCenter);
+  QFont font = Label2_->font();
+  font.setPixelSize(17);
+  font.setBold(true);
+  Label2_->setFont(font);
+  Label2_->setStyleSheet("color: white; background: rgba(0, 0, 0, 110); padding: 8px; border-radius: 6px;");
+  Label2_->setGeometry(TwipRect(900, 5000, 9400, 1150));
+
+  SP1_ = new ClickableLabel(this);
+  SP1_->setObjectName("SP1");
+  SP1_->setCursor(Qt::PointingHandCursor);
+  SP1_->setGeometry(TwipRect(8900, 300, 2100, 1600));
+  SP1_->setScaledContents(true);
+  SP1_->setPixmap(pictures_.Get(BackPagePicture(), SP1_->size()));
+  SP1_->setStyleSheet("border: 2px solid #f0d890;");
+
+  Label3_ = Link("Label3", TwipRect(900, 6300, 3000, 400), this);
+  Label4_ = Link("Label4", TwipRect(4000, 6300, 3400, 400), this);
+  Label5_ = Link("Label5", TwipRect(7500, 6300, 3400, 400), this);
+  connect(SP1_, &ClickableLabel::Clicked, this, &StartPage::PictureClicked);
+  connect(Label3_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(3); });
+  connect(Label4_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(4); });
+  connect(Label5_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(5); });
+}
+
+void StartPage::SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite,
+                         const QString& secondSite) {
+  Label2_->setText(appeal);
+  Label3_->setText(suggests);
+  Label4_->setText(firstSite);
+  Label5_->setText(secondSite);
+}
+
+void StartPage::paintEvent(QPaintEvent*) { PaintPicture(this, pictures_, StartPagePicture()); }
+
+BackPage::BackPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+  setObjectName("BK");
+  Command1q_ = new QPushButton(kExplainButton, this);
+  Command1q_->setObjectName("Command1q1");
+  OK1_ = new QPushButton(kBackButton, this);
+  OK1_->setObjectName("OK1");
+  OK1_->setCheckable(true);
+  Command1q_->setGeometry(TwipRect(7600, 7650, 1600, 480));
+  OK1_->setGeometry(TwipRect(9400, 7650, 1600, 480));
+}
+
+void BackPage::paintEvent(QPaintEvent*) { PaintPicture(this, pictures_, BackPagePicture()); }
+
+}  // namespace tavli

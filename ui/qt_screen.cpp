@@ -1,0 +1,84 @@
+#include "ui/qt_screen.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include "ui/pictures.h"
+
+namespace tavli {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
+QtScreen::QtScreen(Window window) : window_(std::move(window)) {}
+
+Answer QtScreen::ShowMessage(const Message& message) {
+  if (responder_) return responder_(message);
+  QMessageBox box(BoxIcon(message.icon), FromUtf8(message.title), FromUtf8(message.text), QMessageBox::NoButton,
+                  window_.widget);
+  if (message.buttons == Buttons::Ok) {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+  }
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(message.defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtScreen::SetMessageLine(const std::string& text) {
+  if (window_.setMessageLine) window_.setMessageLine(FromUtf8(text));
+}
+
+void QtScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
+  sound_.Play(ResFile(std::string(resourceName)), mode == SoundMode::Wait);
+}
+
+void QtScreen::Redraw() {
+  if (window_.drawBoard) window_.drawBoard();
+}
+
+// Paints the parts waiting to be painted now, inside a handler that runs on;
+// no other event is handled meanwhile.
+void QtScreen::Refresh() {
+  if (window_.widget) QCoreApplication::sendPostedEvents(window_.widget->window(), QEvent::UpdateRequest);
+}
+
+void QtScreen::Beep() { QApplication::beep(); }
+
+void QtScreen::Pause(std::chrono::milliseconds length) {
+  if (!pacing_ || length.count() <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(length, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::chrono::system_clock::time_point QtScreen::Now() { return std::chrono::system_clock::now(); }
+
+bool QtScreen::OpenLink(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto")) return false;
+  return QDesktopServices::openUrl(url);
+}
+
+}  // namespace tavli

@@ -1,0 +1,56 @@
+// The screen interface as the window program provides it: Qt message boxes,
+// the persona's message line, wave files through Qt Multimedia, the board
+// redraw, pauses that keep painting but take no input, and links handed to
+// the desktop.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "core/screen.h"
+#include "ui/sound_player.h"
+
+class QWidget;
+
+namespace tavli {
+
+class QtScreen : public Screen {
+ public:
+  // What the window does for the screen: redraw the board from the game,
+  // and put a text into the message line.
+  struct Window {
+    QWidget* widget = nullptr;  // parent of the message boxes, repainted by Refresh
+    std::function<void()> drawBoard;
+    std::function<void(const QString&)> setMessageLine;
+  };
+
+  explicit QtScreen(Window window);
+
+  Answer ShowMessage(const Message& message) override;
+  void SetMessageLine(const std::string& text) override;
+  void PlaySound(std::string_view resourceName, SoundMode mode) override;
+  void Redraw() override;
+  void Refresh() override;
+  void Beep() override;
+  void Pause(std::chrono::milliseconds length) override;
+  std::chrono::system_clock::time_point Now() override;
+
+  // Opens a web or mail address in the desktop's handler without waiting.
+  // Only http, https and mailto addresses are handed over.
+  bool OpenLink(const QString& address);
+
+  // Tests answer the message boxes themselves, and run without sound and
+  // without pauses.
+  using Responder = std::function<Answer(const Message&)>;
+  void SetResponder(Responder responder) { responder_ = std::move(responder); }
+  void SetPacing(bool on) { pacing_ = on; }
+  void Silence() { sound_.Silence(); }
+
+ private:
+  Window window_;
+  SoundPlayer sound_;
+  Responder responder_;
+  bool pacing_ = true;
+};
+
+}  // namespace tavli
