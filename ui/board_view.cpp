@@ -100,7 +100,9 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
   }
   // A new checker style makes every checker image stale.
   if (shownPieceStyle_ != settings.PieceStyle) {
-    for (auto& row : ShownBoard) row.fill(-1);
+    for (auto& row : ShownBoard)
+      for (i16& shown : row)
+        if (shown == kPlayerChecker || shown == kComputerChecker) shown = -1;
     ShownPlayerOff = ShownComputerOff = kCheckersPerSide + 1;
     shownPieceStyle_ = settings.PieceStyle;
   }

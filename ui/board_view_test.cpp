@@ -1,0 +1,175 @@
+#include "ui/board_view.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/position_text.h"
+#include "ui/pictures.h"
+
+namespace tavli {
+namespace {
+
+class BoardViewTest : public testing::Test {
+ protected:
+  BoardViewTest() : pictures_(ResFolder()), view_(pictures_) {}
+
+  GameState Pos(std::string_view text) {
+    std::string error;
+    auto state = FromText(text, &error);
+    EXPECT_TRUE(state) << error;
+    return state.value_or(GameState{});
+  }
+  // Draws and returns how many images were loaded or cleared.
+  int Draw(const GameState& state) {
+    const int before = view_.ImageLoads();
+    view_.DrawBoard(state, settings_);
+    return view_.ImageLoads() - before;
+  }
+  std::string Expected(i16 code) const {
+    if (code == kPlayerChecker) return "p1.GIF";
+    if (code == kComputerChecker) return "p3.GIF";
+    return "";
+  }
+  void ExpectImagesMatch(const GameState& state) {
+    for (int point = 1; point <= kPoints; ++point)
+      for (int slot = 1; slot <= kImageSlots; ++slot)
+        EXPECT_EQ(view_.ImageShows(ImageOf(slot, point)), Expected(state.Board(slot, point)))
+            << "slot " << slot << " point " << point;
+  }
+  int TrayCount(int first, int last) {
+    int count = 0;
+    for (int image = first; image <= last; ++image) count += !view_.ImageShows(image).empty();
+    return count;
+  }
+
+  Settings settings_;
+  Pictures pictures_;
+  BoardView view_;
+};
+
+TEST_F(BoardViewTest, OpeningPositionShowsEveryStackWithoutLabels) {
+  const GameState state = InitialPosition();
+  Draw(state);
+  ExpectImagesMatch(state);
+  EXPECT_EQ(TrayCount(120, 149), 0);
+  for (int index = 0; index < kPoints; ++index) EXPECT_FALSE(view_.CountLabel(index)->isVisibleTo(&view_));
+}
+
+TEST_F(BoardViewTest, ImagesFollowTheirPointsAndSlots) {
+  // Point 24 uses images 0..4, point 13 55..59, point 12 60..64, point 1 115..119.
+  EXPECT_EQ(ImageOf(1, 24), 0);
+  EXPECT_EQ(ImageOf(5, 13), 59);
+  EXPECT_EQ(ImageOf(1, 12), 60);
+  EXPECT_EQ(ImageOf(5, 1), 119);
+  for (int image = 0; image < kBoardImages; ++image)
+    EXPECT_EQ(ImageOf(SlotOfImage(image), PointOfImage(image)), image);
+}
+
+TEST_F(BoardViewTest, OneStepReloadsOnlyTheTwoImagesThatChanged) {
+  GameState state = InitialPosition();
+  Draw(state);
+  state.Board(2, 1) = kEmpty;  // a player's checker from 1 to 4
+  state.Board(1, 4) = kPlayerChecker;
+  EXPECT_EQ(Draw(state), 2);
+  ExpectImagesMatch(state);
+  EXPECT_EQ(Draw(state), 0);
+}
+
+TEST_F(BoardViewTest, MarksAreDrawnAtEveryRedrawAndWipedByTheCache) {
+  GameState state = InitialPosition();
+  Draw(state);
+  state.Board(2, 24) = kDepartureMark;
+  state.Board(2, 22) = kArrivalMark;
+  EXPECT_EQ(Draw(state), 2);
+  EXPECT_EQ(view_.ImageShows(ImageOf(2, 24)), "Z3.GIF");
+  EXPECT_EQ(view_.ImageShows(ImageOf(2, 22)), "Z4.GIF");
+  EXPECT_EQ(Draw(state), 2);
+  state.Board(2, 24) = kEmpty;  // the step itself
+  state.Board(2, 22) = kEmpty;
+  state.Board(1, 22) = kComputerChecker;
+  EXPECT_EQ(Draw(state), 3);
+  ExpectImagesMatch(state);
+}
+
+TEST_F(BoardViewTest, TallStacksShowTheirHeightInTheLabel) {
+  GameState state = Pos("p 1:2 12:5 17:3 19:5; c 6:7 8:1 13:5 24:2");
+  Draw(state);
+  QLabel* six = view_.CountLabel(5);
+  EXPECT_TRUE(six->isVisibleTo(&view_));
+  EXPECT_EQ(six->text(), "7");
+  ExpectImagesMatch(state);
+  state = Pos("p 1:2 12:5 17:3 19:5; c 6:5 8:3 13:5 24:2");
+  EXPECT_EQ(Draw(state), 2);  // two checkers land on 8; 6 keeps five images
+  EXPECT_FALSE(six->isVisibleTo(&view_));
+  EXPECT_EQ(six->text(), "5");
+}
+
+TEST_F(BoardViewTest, PlayerTrayShowsTheBarWhileAnyWaitAndThenTheBorneOff) {
+  GameState state = Pos("p 3:5 12:5 17:2 19:1; c 6:5 8:3 13:5 24:2; bar 2 0; off 0 0");
+  Draw(state);
+  EXPECT_EQ(view_.ImageShows(120), "p1.GIF");
+  EXPECT_EQ(view_.ImageShows(121), "p1.GIF");
+  EXPECT_EQ(TrayCount(120, 134), 2);
+  state = Pos("p 3:5 12:5 17:2 19:2 20:1; c 6:5 8:3 13:5 24:2");
+  Draw(state);
+  EXPECT_EQ(TrayCount(120, 134), 0);
+}
+
+TEST_F(BoardViewTest, ComputerTrayFillsFromTheTopDown) {
+  GameState state = Pos("p 19:5 20:5 21:5; c 1:5 2:5 3:2; off 0 3");
+  Draw(state);
+  EXPECT_EQ(view_.ImageShows(149), "p3.GIF");
+  EXPECT_EQ(view_.ImageShows(147), "p3.GIF");
+  EXPECT_EQ(TrayCount(135, 149), 3);
+  state = Pos("p 19:5 20:5 21:5; c 1:5 2:5; bar 0 1; off 0 1");  // a hit: the tray shows the bar
+  Draw(state);
+  EXPECT_EQ(TrayCount(135, 149), 1);
+  EXPECT_EQ(view_.ImageShows(149), "p3.GIF");
+}
+
+TEST_F(BoardViewTest, NewCheckerStyleReloadsEveryChecker) {
+  GameState state = Pos("p 1:2 12:5 17:3 19:4; c 6:5 8:3 13:5 24:2; off 1 0");
+  Draw(state);
+  settings_.PieceStyle[1] = 6;
+  EXPECT_EQ(Draw(state), 29 + 2);  // every checker on the board; the tray cleared and filled
+  EXPECT_EQ(view_.ImageShows(ImageOf(1, 1)), "p6.GIF");
+  EXPECT_EQ(view_.ImageShows(ImageOf(1, 6)), "p3.GIF");
+  EXPECT_EQ(view_.ImageShows(120), "p6.GIF");
+}
+
+struct ClickCase {
+  Qt::MouseButton button;
+  Qt::KeyboardModifiers modifiers;
+  int expected;  // 0: no click
+};
+
+TEST_F(BoardViewTest, ClicksReachTheGameAsLeftOrRight) {
+  view_.resize(view_.size());
+  view_.show();
+  const ClickCase cases[] = {
+      {Qt::LeftButton, Qt::NoModifier, 1},          {Qt::RightButton, Qt::NoModifier, 2},
+      {Qt::LeftButton, Qt::ShiftModifier, 2},       {Qt::LeftButton, Qt::ControlModifier, 0},
+      {Qt::RightButton, Qt::ShiftModifier, 0},      {Qt::MiddleButton, Qt::NoModifier, 0},
+  };
+  for (const int image : {0, 4, 59, 60, 119, 120, 134, 135, 149}) {
+    for (const ClickCase& c : cases) {
+      QSignalSpy spy(&view_, &BoardView::ImageClicked);
+      QTest::mouseClick(&view_, c.button, c.modifiers, view_.ImageCentre(image));
+      if (c.expected == 0) {
+        EXPECT_EQ(spy.count(), 0) << image;
+        continue;
+      }
+      ASSERT_EQ(spy.count(), 1) << image;
+      EXPECT_EQ(spy[0][0].toInt(), c.expected);
+      const int clicked = spy[0][1].toInt();
+      // Overlapping images of one stack or tray stand for the same place.
+      if (image < kBoardImages) EXPECT_EQ(PointOfImage(clicked), PointOfImage(image));
+      else EXPECT_EQ(clicked >= 135, image >= 135);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavli
