@@ -30,16 +30,21 @@ std::string DrinkName(Drink drink) {
   return {};
 }
 
+}  // namespace
+
+const QPixmap* BoardView::Pixmap(const Picture& picture) const {
+  return picture.name.empty() ? nullptr : &pictures_.Get(picture.name, picture.size);
+}
+
 // A cup stands at the foot of its box, centred, at its own size or smaller.
-QRect CupRect(TwipPoint at, const QPixmap* pixmap) {
+QRect BoardView::CupRect(TwipPoint at, const Picture& picture) const {
   const QRect box = TwipRect(at.x, at.y, kCupBoxSize, kCupBoxSize);
+  const QPixmap* pixmap = Pixmap(picture);
   if (!pixmap) return box;
   const QSize size = pixmap->size().scaled(box.size(), Qt::KeepAspectRatio).boundedTo(pixmap->size());
   return QRect(box.left() + (box.width() - size.width()) / 2, box.bottom() + 1 - size.height(),
                size.width(), size.height());
 }
-
-}  // namespace
 
 BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setObjectName("Picture1");
@@ -76,19 +81,17 @@ QRect BoardView::ImageRect(int image) const {
 
 QPoint BoardView::ImageCentre(int image) const { return ImageRect(image).center(); }
 QRect BoardView::DieRect(int which) const { return dice_[which].rect; }
-QRect BoardView::PlayerDrinkRect() const { return CupRect(kPlayerDrinkAt, playerDrink_.pixmap); }
-QRect BoardView::PersonaCupRect() const { return CupRect(kPersonaCupAt, personaCup_.pixmap); }
+QRect BoardView::PlayerDrinkRect() const { return CupRect(kPlayerDrinkAt, playerDrink_); }
+QRect BoardView::PersonaCupRect() const { return CupRect(kPersonaCupAt, personaCup_); }
 
 void BoardView::SetImage(int image, const std::string& name) {
   shownName_[image] = name;
-  shownPixmap_[image] = &pictures_.Get(name, kImagePixels);
   ++imageLoads_;
   update(ImageRect(image));
 }
 
 void BoardView::ClearImage(int image) {
   shownName_[image].clear();
-  shownPixmap_[image] = nullptr;
   ++imageLoads_;
   update(ImageRect(image));
 }
@@ -173,9 +176,8 @@ void BoardView::ShowCountLabels(const GameState& state) {
 
 void BoardView::SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size) {
   if (picture.name == name) return;
-  if (picture.pixmap) update(rect);
   picture.name = name;
-  picture.pixmap = name.empty() ? nullptr : &pictures_.Get(name, size);
+  picture.size = size;
   update(rect);
 }
 
@@ -186,8 +188,7 @@ void BoardView::ShowDie(Die& die, const DieView& view) {
   update(die.rect);
   die.visible = view.visible;
   die.rect = rect;
-  die.picture.name = name;
-  die.picture.pixmap = name.empty() ? nullptr : &pictures_.Get(name, kDiePixels);
+  die.picture = {name, kDiePixels};
   update(rect);
 }
 
@@ -214,22 +215,23 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (cloth_.pixmap) painter.drawPixmap(rect(), *cloth_.pixmap);
+  if (const QPixmap* cloth = Pixmap(cloth_)) painter.drawPixmap(rect(), *cloth);
   else painter.fillRect(rect(), palette().color(QPalette::Window));
-  if (board_.pixmap) painter.drawPixmap(BoardRect(), *board_.pixmap);
+  if (const QPixmap* board = Pixmap(board_)) painter.drawPixmap(BoardRect(), *board);
   for (int image = 0; image < kImages; ++image) {
-    if (!shownPixmap_[image]) continue;
+    if (shownName_[image].empty()) continue;
     const QRect target = ImageRect(image);
-    if (event->region().intersects(target)) painter.drawPixmap(target, *shownPixmap_[image]);
+    if (event->region().intersects(target))
+      painter.drawPixmap(target, pictures_.Get(shownName_[image], kImagePixels));
   }
   for (const Die& die : dice_)
-    if (die.visible && die.picture.pixmap) painter.drawPixmap(die.rect, *die.picture.pixmap);
-  if (personaCup_.pixmap) painter.drawPixmap(PersonaCupRect(), *personaCup_.pixmap);
-  if (playerDrink_.pixmap) painter.drawPixmap(PlayerDrinkRect(), *playerDrink_.pixmap);
+    if (const QPixmap* picture = Pixmap(die.picture); die.visible && picture) painter.drawPixmap(die.rect, *picture);
+  if (const QPixmap* cup = Pixmap(personaCup_)) painter.drawPixmap(PersonaCupRect(), *cup);
+  if (const QPixmap* drink = Pixmap(playerDrink_)) painter.drawPixmap(PlayerDrinkRect(), *drink);
 }
 
 bool BoardView::Shows(const Picture& picture, QRect rect, QPoint at) const {
-  return picture.pixmap && rect.contains(at);
+  return !picture.name.empty() && rect.contains(at);
 }
 
 // The topmost image under the point, -1 for none. Images of one stack and of
@@ -248,8 +250,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     for (const Die& die : dice_)
       if (die.visible && die.rect.contains(at)) return emit DieClicked();
     if (Shows(personaCup_, PersonaCupRect(), at)) return emit PersonaCupClicked();
-    if (playerDrink_.pixmap ? PlayerDrinkRect().contains(at)
-                            : TwipRect(kPlayerDrinkAt.x, kPlayerDrinkAt.y, kCupBoxSize, kCupBoxSize).contains(at))
+    if (PlayerDrinkRect().contains(at))
       return emit PlayerDrinkClicked();
   }
   // The button code plus the modifier code must come to 1 (left) or 2 (right,

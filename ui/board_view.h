@@ -62,9 +62,11 @@ class BoardView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // A picture is named when drawn and read from its file when first painted,
+  // so pictures hidden behind the start page cost nothing at start-up.
   struct Picture {
     std::string name;  // empty: no picture
-    const QPixmap* pixmap = nullptr;
+    QSize size;        // of the stand-in for a missing file
   };
   struct Die {
     Picture picture;
@@ -79,6 +81,8 @@ class BoardView : public QWidget {
   void ShowDie(Die& die, const DieView& view);
   void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
   QRect ImageRect(int image) const;
+  const QPixmap* Pixmap(const Picture& picture) const;
+  QRect CupRect(TwipPoint at, const Picture& picture) const;
   int ImageAt(QPoint at) const;
   bool Shows(const Picture& picture, QRect rect, QPoint at) const;
 
@@ -91,7 +95,6 @@ class BoardView : public QWidget {
   i16 ShownBoardStyle = -1;  // -1: Tavli holds no picture yet
   std::array<i16, 3> shownPieceStyle_{0, 0, 0};
   std::array<std::string, kImages> shownName_;
-  std::array<const QPixmap*, kImages> shownPixmap_{};
   std::array<QLabel*, kPoints> countLabels_{};
   Picture board_;
   Picture cloth_;

@@ -35,6 +35,7 @@ void PaintPicture(QWidget* page, Pictures& pictures, const std::string& name) {
 
 StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setObjectName("STARTPIC");
+  setAttribute(Qt::WA_OpaquePaintEvent);
   Label2_ = new QLabel(this);
   Label2_->setObjectName("Label2");
   Label2_->setWordWrap(true);
@@ -50,8 +51,6 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
   SP1_->setObjectName("SP1");
   SP1_->setCursor(Qt::PointingHandCursor);
   SP1_->setGeometry(TwipRect(8900, 300, 2100, 1600));
-  SP1_->setScaledContents(true);
-  SP1_->setPixmap(pictures_.Get(BackPagePicture(), SP1_->size()));
   SP1_->setStyleSheet("border: 2px solid #f0d890;");
 
   Label3_ = Link("Label3", TwipRect(900, 6300, 3000, 400), this);
@@ -71,10 +70,17 @@ void StartPage::SetTexts(const QString& appeal, const QString& suggests, const Q
   Label5_->setText(secondSite);
 }
 
-void StartPage::paintEvent(QPaintEvent*) { PaintPicture(this, pictures_, StartPagePicture()); }
+// SP1 shows the back page small; both pictures are read at the first paint.
+void StartPage::paintEvent(QPaintEvent*) {
+  PaintPicture(this, pictures_, StartPagePicture());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(SP1_->geometry(), pictures_.Get(BackPagePicture(), SP1_->size()));
+}
 
 BackPage::BackPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setObjectName("BK");
+  setAttribute(Qt::WA_OpaquePaintEvent);
   Command1q_ = new QPushButton(kExplainButton, this);
   Command1q_->setObjectName("Command1q1");
   OK1_ = new QPushButton(kBackButton, this);
