@@ -68,12 +68,14 @@ std::string ToStd(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QWidget* parent)
+MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QtScreen::Options screen,
+                       QWidget* parent)
     : QMainWindow(parent),
       settings_(settings),
       dataFolder_(std::move(dataFolder)),
       pictures_(ResFolder()),
-      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); }}),
+      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); }},
+              std::move(screen)),
       game_(screen_, settings_, dataFolder_) {
   setObjectName("Mainfrm");
   CreateActions();

@@ -29,8 +29,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // dataFolder holds the player logs and the settings file.
-  MainWindow(Settings& settings, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+  // dataFolder holds the player logs and the settings file. Tests give
+  // screen options that answer the message boxes and keep quiet.
+  MainWindow(Settings& settings, std::filesystem::path dataFolder, QtScreen::Options screen = {},
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The first activation's greeting, and the Lang window while no language

@@ -29,7 +29,10 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 }  // namespace
 
-QtScreen::QtScreen(Window window) : window_(std::move(window)) {}
+QtScreen::QtScreen(Window window, Options options)
+    : window_(std::move(window)), responder_(std::move(options.responder)), pacing_(options.pacing) {
+  if (!options.sound) sound_.Silence();
+}
 
 Answer QtScreen::ShowMessage(const Message& message) {
   if (responder_) return responder_(message);

@@ -24,7 +24,16 @@ class QtScreen : public Screen {
     std::function<void(const QString&)> setMessageLine;
   };
 
-  explicit QtScreen(Window window);
+  // Tests answer the message boxes themselves, and run without sound and
+  // without pauses.
+  using Responder = std::function<Answer(const Message&)>;
+  struct Options {
+    Responder responder;  // none: real message boxes
+    bool pacing = true;
+    bool sound = true;
+  };
+
+  QtScreen(Window window, Options options);
 
   Answer ShowMessage(const Message& message) override;
   void SetMessageLine(const std::string& text) override;
@@ -39,18 +48,13 @@ class QtScreen : public Screen {
   // Only http, https and mailto addresses are handed over.
   bool OpenLink(const QString& address);
 
-  // Tests answer the message boxes themselves, and run without sound and
-  // without pauses.
-  using Responder = std::function<Answer(const Message&)>;
   void SetResponder(Responder responder) { responder_ = std::move(responder); }
-  void SetPacing(bool on) { pacing_ = on; }
-  void Silence() { sound_.Silence(); }
 
  private:
   Window window_;
   SoundPlayer sound_;
   Responder responder_;
-  bool pacing_ = true;
+  bool pacing_;
 };
 
 }  // namespace tavli

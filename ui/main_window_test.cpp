@@ -1,0 +1,203 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "persona/string_table.h"
+#include "ui/bottom_strip.h"
+#include "ui/lang_window.h"
+#include "ui/pages.h"
+#include "ui/window_fixture.h"
+
+namespace tavli {
+namespace {
+
+using WindowTest = WindowFixture;
+
+std::string MenuText(MainWindow& window, const char* name) {
+  return window.FindAction(name)->text().replace("&&", "&").toStdString();
+}
+
+// The window's caption, the strip's and a sample of menus in one language.
+void ExpectCaptionsIn(MainWindow& window, int langBase) {
+  EXPECT_EQ(window.windowTitle().toStdString(), Text(langBase, 34));
+  EXPECT_EQ(window.Strip().title().toStdString(), Text(langBase, 50));
+  EXPECT_EQ(MenuText(window, "GameAA"), Text(langBase, 59));
+  EXPECT_EQ(MenuText(window, "NewGame"), Text(langBase, 52));
+  EXPECT_EQ(MenuText(window, "MLevel"), Text(langBase, 80));
+  EXPECT_EQ(MenuText(window, "NoCafe"), Text(langBase, 157));
+  EXPECT_EQ(MenuText(window, "LangUser"), Text(langBase, 140));
+}
+
+TEST_F(WindowTest, MenusCarryTheirShortcutsAndFirstCheckMarks) {
+  EXPECT_EQ(Window().FindAction("Quit")->shortcut(), QKeySequence("Ctrl+X"));
+  EXPECT_EQ(Window().FindAction("Mazefta")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(Window().FindAction("Command2")->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(Window().FindAction("LangUser")->shortcut(), QKeySequence("Ctrl+L"));
+  for (const char* checked : {"Gvo", "Hxos", "Ca5", "MLev2", "Trap2"})
+    EXPECT_TRUE(Window().FindAction(checked)->isChecked()) << checked;
+  for (const char* unchecked : {"Skase", "Trap1", "Trap3", "MLev1", "BSke", "Znou", "Ca1"})
+    EXPECT_FALSE(Window().FindAction(unchecked)->isChecked()) << unchecked;
+  EXPECT_FALSE(Window().FindAction("Ca4")->isVisible());
+  ExpectCaptionsIn(Window(), kGreekBase);
+  EXPECT_EQ(Window().size(), QSize(759, 602));
+}
+
+struct LangCase {
+  const char* button;
+  bool menusInEnglish;
+  Answer answer;
+  i16 langChoice;
+  int menuBase;
+  i16 langBaseAfter;
+};
+
+TEST_F(WindowTest, LangWindowSetsTheChoiceAndRetitles) {
+  const LangCase cases[] = {
+      {"greek", false, Answer::Yes, kLangGreek, kGreekBase, kGreekBase},
+      {"greek", true, Answer::Yes, kLangGreekEnglishMenus, kEnglishBase, kGreekBase},
+      {"english", false, Answer::Yes, kLangEnglish, kEnglishBase, kEnglishBase},
+      {"english", true, Answer::Yes, kLangEnglish, kEnglishBase, kEnglishBase},
+      {"english", false, Answer::No, kLangNotChosen, kGreekBase, kGreekBase},
+      {"greek", true, Answer::No, kLangNotChosen, kGreekBase, kGreekBase},
+  };
+  for (const LangCase& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.menusInEnglish ? " with English menus" : ""));
+    settings_ = Settings{};
+    Open();
+    Window().Activate();  // no language yet: the Lang window opens by itself
+    LangWindow* lang = Window().Lang();
+    ASSERT_NE(lang, nullptr);
+    ASSERT_TRUE(lang->isVisible());
+    lang->MenusInEnglish()->setChecked(c.menusInEnglish);
+    answers_ = {c.answer};
+    asked_.clear();
+    QTest::mouseClick(std::string(c.button) == "greek" ? lang->GreekButton() : lang->EnglishButton(),
+                      Qt::LeftButton);
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].icon, Icon::Question);
+    EXPECT_EQ(settings_.LangChoice, c.langChoice);
+    EXPECT_EQ(settings_.LangBase, c.langBaseAfter);
+    ExpectCaptionsIn(Window(), c.menuBase);
+    EXPECT_EQ(lang->isVisible(), c.answer != Answer::Yes);
+  }
+}
+
+TEST_F(WindowTest, FirstRunShowsOnlyTheLangWindowAndChosenLanguageGreets) {
+  Window().Activate();
+  EXPECT_TRUE(asked_.empty());
+  ASSERT_NE(Window().Lang(), nullptr);
+  EXPECT_TRUE(Window().Lang()->isVisible());
+
+  settings_ = Settings{};
+  settings_.LangChoice = kLangEnglish;
+  Open();
+  ExpectCaptionsIn(Window(), kEnglishBase);
+  Window().Activate();
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].text, Text(kEnglishBase, 118));
+  EXPECT_EQ(asked_[0].title, Text(kEnglishBase, 120));
+  EXPECT_EQ(asked_[0].icon, Icon::Information);
+  Window().Activate();  // only the first activation greets
+  EXPECT_EQ(asked_.size(), 1u);
+}
+
+TEST_F(WindowTest, ClosingAsksUntilYes) {
+  answers_ = {Answer::No, Answer::No, Answer::Yes};
+  EXPECT_TRUE(Window().close());
+  ASSERT_EQ(asked_.size(), 3u);
+  for (const Message& message : asked_) {
+    EXPECT_EQ(message.text, Text(kGreekBase, 1));
+    EXPECT_EQ(message.title, Text(kGreekBase, 2));
+    EXPECT_EQ(message.icon, Icon::None);
+    EXPECT_EQ(message.defaultAnswer, Answer::No);
+  }
+}
+
+TEST_F(WindowTest, ClosingDuringAGameCanBeCancelledOrForfeits) {
+  Trigger("NewGame");
+  ASSERT_EQ(State().GamePhase, kInPlay);
+  asked_.clear();
+  answers_ = {Answer::No};
+  EXPECT_FALSE(Window().close());
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(State().GamePhase, kInPlay);
+  ASSERT_EQ(asked_.size(), 1u);  // the forfeit question only
+
+  asked_.clear();
+  answers_ = {Answer::Yes, Answer::No, Answer::Yes};
+  EXPECT_TRUE(Window().close());
+  EXPECT_EQ(State().GamePhase, kComputerWon);
+  ASSERT_EQ(asked_.size(), 3u);  // forfeit once, then the last question twice
+  EXPECT_EQ(asked_[1].text, Text(kGreekBase, 1));
+  EXPECT_EQ(asked_[2].text, Text(kGreekBase, 1));
+}
+
+TEST_F(WindowTest, OptionCommandsSetTheSettingsAndTheirChecks) {
+  Trigger("MLev3");
+  EXPECT_EQ(settings_.LuckLevel, 3);
+  for (const char* level : {"MLev1", "MLev2", "MLev4"}) EXPECT_FALSE(Window().FindAction(level)->isChecked());
+  EXPECT_TRUE(Window().FindAction("MLev3")->isChecked());
+
+  Trigger("Skase");
+  EXPECT_EQ(settings_.VoiceMode, 1);
+  EXPECT_FALSE(Window().FindAction("Gvo")->isChecked());
+  EXPECT_TRUE(Window().FindAction("Skase")->isChecked());
+
+  Trigger("Hxos");
+  EXPECT_EQ(settings_.SoundOn, 0);
+  EXPECT_FALSE(Window().FindAction("Hxos")->isChecked());
+  Trigger("Hxos");
+  EXPECT_EQ(settings_.SoundOn, 1);
+  EXPECT_TRUE(Window().FindAction("Hxos")->isChecked());
+
+  Trigger("Trap1");
+  EXPECT_EQ(settings_.TableStyle, 1);
+  EXPECT_FALSE(Window().FindAction("Trap2")->isChecked());
+  Trigger("Trap3");
+  EXPECT_EQ(settings_.TableStyle, 0);
+
+  Trigger("BSke");
+  EXPECT_EQ(settings_.ThinkBarOn, 1);
+  EXPECT_TRUE(Window().Strip().ThinkBar()->isVisibleTo(&Window()));
+  Trigger("Znou");
+  EXPECT_TRUE(Window().Strip().DiceNumber(0)->isVisibleTo(&Window()));
+  Trigger("Znou");
+  EXPECT_FALSE(Window().Strip().DiceNumber(1)->isVisibleTo(&Window()));
+
+  Trigger("Ca3");
+  EXPECT_EQ(settings_.PlayerDrink, Drink::Wine);
+  EXPECT_TRUE(Window().FindAction("Ca3")->isChecked());
+  EXPECT_FALSE(Window().FindAction("Ca5")->isChecked());
+  EXPECT_TRUE(asked_.empty());
+}
+
+TEST_F(WindowTest, PickersWaitForTheFirstGame) {
+  for (const char* picker : {"MTavli", "MPoulia"}) {
+    asked_.clear();
+    Trigger(picker);
+    ASSERT_EQ(asked_.size(), 1u) << picker;
+    EXPECT_EQ(asked_[0].text, Text(kGreekBase, 122));
+    EXPECT_EQ(asked_[0].title, Text(kGreekBase, 120));
+    EXPECT_EQ(asked_[0].icon, Icon::Exclamation);
+  }
+}
+
+TEST_F(WindowTest, StartPageCoversTheTableUntilTheFirstGame) {
+  EXPECT_TRUE(Window().Start().isVisible());
+  EXPECT_FALSE(Window().Back().isVisible());
+  QTest::mouseClick(Window().Start().findChild<QWidget*>("SP1"), Qt::LeftButton);
+  EXPECT_TRUE(Window().Back().isVisible());
+  QTest::mouseClick(Window().Back().Back(), Qt::LeftButton);
+  EXPECT_FALSE(Window().Back().isVisible());
+  EXPECT_FALSE(Window().Back().Back()->isChecked());
+
+  Trigger("NewGame");
+  EXPECT_FALSE(Window().Start().isVisible());
+  ExpectTableShowsBoard();
+}
+
+}  // namespace
+}  // namespace tavli

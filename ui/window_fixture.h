@@ -1,0 +1,89 @@
+// The real main window for tests: message boxes answered from a queue (the
+// default button when it runs dry), no sound, no pauses, files in a
+// temporary folder. Checks compare what the window shows with the game's
+// state.
+#pragma once
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "core/position_text.h"
+#include "ui/board_view.h"
+#include "ui/main_window.h"
+
+namespace tavli {
+
+class WindowFixture : public testing::Test {
+ protected:
+  void SetUp() override { Open(); }
+
+  void Open() {
+    QtScreen::Options options;
+    options.responder = [this](const Message& message) { return Respond(message); };
+    options.pacing = false;
+    options.sound = false;
+    window_ = std::make_unique<MainWindow>(settings_, folder_.path().toStdString(), options);
+    window_->show();
+  }
+
+  Answer Respond(const Message& message) {
+    asked_.push_back(message);
+    if (message.buttons == Buttons::Ok) return Answer::Ok;
+    if (answers_.empty()) return message.defaultAnswer;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  MainWindow& Window() { return *window_; }
+  BoardView& Table() { return window_->Table(); }
+  const GameState& State() { return window_->GetGame().State(); }
+  void Trigger(const char* action) {
+    QAction* found = window_->FindAction(action);
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+  }
+  void ClickImage(int image, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(&Table(), button, modifiers, Table().ImageCentre(image));
+  }
+
+  // The images, the count labels and the trays agree with the game's board.
+  void ExpectTableShowsBoard() {
+    const GameState& state = State();
+    const std::string player = "p" + std::to_string(settings_.PieceStyle[1]) + ".GIF";
+    const std::string computer = "p" + std::to_string(settings_.PieceStyle[2]) + ".GIF";
+    for (int point = 1; point <= kPoints; ++point) {
+      for (int slot = 1; slot <= kImageSlots; ++slot) {
+        const i16 code = state.Board(slot, point);
+        const std::string expected = code == kPlayerChecker ? player : code == kComputerChecker ? computer : "";
+        ASSERT_EQ(Table().ImageShows(ImageOf(slot, point)), expected) << "slot " << slot << " point " << point;
+      }
+      const int height = state.Board(1, point) == kPlayerChecker     ? PlayerTop(state, point)
+                         : state.Board(1, point) == kComputerChecker ? ComputerTop(state, point)
+                                                                     : 0;
+      QLabel* label = Table().CountLabel(point - 1);
+      ASSERT_EQ(label->isVisibleTo(&Table()), height > kImageSlots) << "label of point " << point;
+      if (height > kImageSlots) ASSERT_EQ(label->text().toInt(), height);
+    }
+    const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
+    const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
+    for (int i = 0; i < kCheckersPerSide; ++i) {
+      ASSERT_EQ(Table().ImageShows(kFirstPlayerTrayImage + i), i < playerTray ? player : "") << "player tray " << i;
+      ASSERT_EQ(Table().ImageShows(kLastComputerTrayImage - i), i < computerTray ? computer : "")
+          << "computer tray " << i;
+    }
+  }
+
+  QTemporaryDir folder_;
+  Settings settings_;
+  std::deque<Answer> answers_;
+  std::vector<Message> asked_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace tavli
