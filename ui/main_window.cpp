@@ -99,7 +99,7 @@ void MainWindow::CreateActions() {
     member->setShortcut(shortcut);
     connect(member, &QAction::triggered, this, slot);
   };
-  action(NewGame_, "NewGame", [this] { game_.NewGame(); DrawBoard(); });
+  action(NewGame_, "NewGame", [this] { Play([this] { game_.NewGame(); }); });
   action(Command3_, "Command3", &MainWindow::Later);
   action(GInfo_, "GInfo", &MainWindow::Later);
   action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -108,16 +108,16 @@ void MainWindow::CreateActions() {
   action(MPoulia_, "MPoulia", &MainWindow::OpenCheckerPicker);
   action(Gvo_, "Gvo", [this] { ChooseVoiceMode(2); }, true);
   action(Skase_, "Skase", [this] { ChooseVoiceMode(1); }, true);
-  action(NoCafe_, "NoCafe", [this] { game_.StopCoffee(); DrawBoard(); });
+  action(NoCafe_, "NoCafe", [this] { Play([this] { game_.StopCoffee(); }); });
   action(Hxos_, "Hxos", &MainWindow::ToggleSound, true);
   action(Trap1_, "Trap1", [this] { ChooseTable(1); }, true);
   action(Trap2_, "Trap2", [this] { ChooseTable(2); }, true);
   action(Trap3_, "Trap3", [this] { ChooseTable(0); }, true);
-  action(Ca1_, "Ca1", [this] { game_.ChooseDrink(Drink::InstantCoffee); DrawBoard(); }, true);
-  action(Ca2_, "Ca2", [this] { game_.ChooseDrink(Drink::GreekCoffee); DrawBoard(); }, true);
-  action(Ca3_, "Ca3", [this] { game_.ChooseDrink(Drink::Wine); DrawBoard(); }, true);
+  action(Ca1_, "Ca1", [this] { Play([this] { game_.ChooseDrink(Drink::InstantCoffee); }); }, true);
+  action(Ca2_, "Ca2", [this] { Play([this] { game_.ChooseDrink(Drink::GreekCoffee); }); }, true);
+  action(Ca3_, "Ca3", [this] { Play([this] { game_.ChooseDrink(Drink::Wine); }); }, true);
   action(Ca4_, "Ca4", [] {}, true);
-  action(Ca5_, "Ca5", [this] { game_.ChooseDrink(Drink::Nothing); DrawBoard(); }, true);
+  action(Ca5_, "Ca5", [this] { Play([this] { game_.ChooseDrink(Drink::Nothing); }); }, true);
   Ca4_->setVisible(false);
 
   action(MLev1_, "MLev1", [this] { ChooseLuckLevel(1); }, true);
@@ -128,8 +128,8 @@ void MainWindow::CreateActions() {
   action(BSke_, "BSke", &MainWindow::ToggleThinkBar, true);
   action(Znou_, "Znou", &MainWindow::ToggleDiceNumbers, true);
   action(Akin_, "Akin", &MainWindow::Later);
-  action(Mazefta_, "Mazefta", [this] { game_.Undo(); DrawBoard(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  action(Command2_, "Command2", [this] { game_.ImDone(); DrawBoard(); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
+  action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
 
   action(HelpWho_, "HelpWho", &MainWindow::Later);
   action(HelpPlay_, "HelpPlay", &MainWindow::Later);
@@ -187,19 +187,17 @@ void MainWindow::CreateTable() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
   Picture1_ = new BoardView(pictures_, central);
-  connect(Picture1_, &BoardView::ImageClicked, this, [this](int button, int image) {
-    game_.HandleBoardClick(button, image);
-    DrawBoard();
-  });
-  connect(Picture1_, &BoardView::DieClicked, this, [this] { game_.ClickDie(); DrawBoard(); });
-  connect(Picture1_, &BoardView::PlayerDrinkClicked, this, [this] { game_.ClickPlayerDrink(); DrawBoard(); });
-  connect(Picture1_, &BoardView::PersonaCupClicked, this, [this] { game_.ClickPersonaCup(); DrawBoard(); });
+  connect(Picture1_, &BoardView::ImageClicked, this,
+          [this](int button, int image) { Play([=, this] { game_.HandleBoardClick(button, image); }); });
+  connect(Picture1_, &BoardView::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
+  connect(Picture1_, &BoardView::PlayerDrinkClicked, this, [this] { Play([this] { game_.ClickPlayerDrink(); }); });
+  connect(Picture1_, &BoardView::PersonaCupClicked, this, [this] { Play([this] { game_.ClickPersonaCup(); }); });
 }
 
 void MainWindow::CreateBottomStrip() {
   Frame3_ = new BottomStrip(pictures_, centralWidget());
   Frame3_->setGeometry(TwipRect(kTableOrigin.x, kStripTop, kTableWidth, kStripHeight));
-  connect(Frame3_, &BottomStrip::DieClicked, this, [this] { game_.ClickDie(); DrawBoard(); });
+  connect(Frame3_, &BottomStrip::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
 }
 
 void MainWindow::CreatePages() {
@@ -271,9 +269,9 @@ void MainWindow::Load() {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // The activation runs once the event is over, since it may open windows.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && playing_ == 0)
     QTimer::singleShot(0, this, [this] {
-      if (isActiveWindow()) Activate();
+      if (isActiveWindow() && playing_ == 0) Activate();
     });
 }
 
@@ -347,9 +345,20 @@ void MainWindow::MaybeShowDonationNotice() {}
 
 // --- Closing ----------------------------------------------------------------
 
+// A close from the window system may arrive while the computer plays its
+// turn (pauses and sounds keep the window painting); the game must not be
+// forfeited halfway through a turn, so the closing waits for its end.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (QueryUnload()) event->accept();
-  else event->ignore();
+  event->ignore();
+  if (playing_ > 0) {
+    closeWaiting_ = true;
+    return;
+  }
+  if (closing_) return;  // already asking
+  closing_ = true;
+  const bool close = QueryUnload();
+  closing_ = false;
+  if (close) event->accept();
 }
 
 // The program ends only on a Yes to the last question; a No starts the
@@ -414,6 +423,18 @@ void MainWindow::RetitleMainWindow() {
 }
 
 // --- Drawing ----------------------------------------------------------------
+
+template <typename Event>
+void MainWindow::Play(Event&& event) {
+  ++playing_;
+  event();
+  --playing_;
+  DrawBoard();
+  if (playing_ == 0 && closeWaiting_) {
+    closeWaiting_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
 
 void MainWindow::DrawBoard() {
   const TableView& view = game_.View();

@@ -73,6 +73,11 @@ class MainWindow : public QMainWindow {
   void UnloadSideWindows();
   void ShowLangWindow(bool modal);
 
+  // Runs one event of the game, then brings the window in line with it. A
+  // close asked for meanwhile waits until the event is over.
+  template <typename Event>
+  void Play(Event&& event);
+
   // DrawBoard: the board and everything else the game shows.
   void DrawBoard();
   QString Caption(int offset) const;
@@ -97,6 +102,9 @@ class MainWindow : public QMainWindow {
   QtScreen screen_;
   Game game_;
   bool FirstActivate = true;
+  int playing_ = 0;  // game events under way, nested through message boxes
+  bool closeWaiting_ = false;
+  bool closing_ = false;
 
   BoardView* Picture1_ = nullptr;
   BottomStrip* Frame3_ = nullptr;

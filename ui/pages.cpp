@@ -54,8 +54,8 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
   SP1_->setStyleSheet("border: 2px solid #f0d890;");
 
   Label3_ = Link("Label3", TwipRect(900, 6300, 3000, 400), this);
-  Label4_ = Link("Label4", TwipRect(4000, 6300, 3400, 400), this);
-  Label5_ = Link("Label5", TwipRect(7500, 6300, 3400, 400), this);
+  Label4_ = Link("Label4", TwipRect(3900, 6300, 3000, 400), this);
+  Label5_ = Link("Label5", TwipRect(6900, 6300, 3000, 400), this);
   connect(SP1_, &ClickableLabel::Clicked, this, &StartPage::PictureClicked);
   connect(Label3_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(3); });
   connect(Label4_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(4); });
@@ -65,9 +65,14 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
 void StartPage::SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite,
                          const QString& secondSite) {
   Label2_->setText(appeal);
-  Label3_->setText(suggests);
-  Label4_->setText(firstSite);
-  Label5_->setText(secondSite);
+  // The links stand in one row under the appeal, each as wide as its text.
+  int left = Label2_->x();
+  for (auto [link, text] : {std::pair{Label3_, suggests}, {Label4_, firstSite}, {Label5_, secondSite}}) {
+    link->setText(text);
+    link->adjustSize();
+    link->move(left, link->y());
+    left += link->width() + Px(240);
+  }
 }
 
 // SP1 shows the back page small; both pictures are read at the first paint.
