@@ -11,14 +11,18 @@
 
 namespace tavli {
 
+namespace {
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+}  // namespace
+
 LangWindow::LangWindow(Screen& screen, Settings& settings, std::function<void()> retitle, QWidget* parent)
     : QDialog(parent), screen_(screen), settings_(settings), retitle_(std::move(retitle)) {
   setObjectName("Lang");
-  setWindowTitle(QString::fromUtf8(kLangWindowCaption));
-  auto* frame = new QGroupBox(QString::fromUtf8(kLangWindowCaption), this);
-  greek_ = new QPushButton(QString::fromUtf8(kLangGreekButton), frame);
-  english_ = new QPushButton(QString::fromUtf8(kLangEnglishButton), frame);
-  menusInEnglish_ = new QCheckBox(QString::fromUtf8(kLangMixedCheckBox), frame);
+  setWindowTitle(Utf8(kLangWindowTitle));
+  auto* frame = new QGroupBox(Utf8(kLangWindowTitle), this);
+  greek_ = new QPushButton(Utf8(kLangGreekButton), frame);
+  english_ = new QPushButton(Utf8(kLangEnglishButton), frame);
+  menusInEnglish_ = new QCheckBox(Utf8(kLangEnglishMenusCheck), frame);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(greek_);
   buttons->addWidget(english_);
@@ -33,7 +37,7 @@ LangWindow::LangWindow(Screen& screen, Settings& settings, std::function<void()>
 }
 
 void LangWindow::ChooseGreek() {
-  if (screen_.ShowMessage({kGreekTestQuestion, kGreekTestTitle, Icon::Question, Buttons::YesNo, Answer::Yes}) !=
+  if (screen_.ShowMessage({std::string(kGreekTestQuestion), std::string(kGreekTestTitle), Icon::Question, Buttons::YesNo, Answer::Yes}) !=
       Answer::Yes)
     return;
   // Greek texts with English menus: only the retitling runs in English.
@@ -45,7 +49,7 @@ void LangWindow::ChooseGreek() {
 }
 
 void LangWindow::ChooseEnglish() {
-  if (screen_.ShowMessage({kEnglishTestQuestion, kEnglishTestTitle, Icon::Question, Buttons::YesNo, Answer::Yes}) !=
+  if (screen_.ShowMessage({std::string(kEnglishTestQuestion), std::string(kEnglishTestTitle), Icon::Question, Buttons::YesNo, Answer::Yes}) !=
       Answer::Yes)
     return;
   settings_.LangChoice = kLangEnglish;

@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/settings.h"
+#include "players/data_folder.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -12,11 +11,8 @@ namespace {
 // written there, as a portable install keeps them; otherwise in the user's
 // data folder.
 std::filesystem::path DataFolder() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  if (QFileInfo(programFolder).isWritable()) return programFolder.toStdString();
-  const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(userFolder);
-  return userFolder.toStdString();
+  return tavli::ChooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
+                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
 
 }  // namespace

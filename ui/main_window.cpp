@@ -10,22 +10,16 @@
 #include <QTimer>
 
 #include "persona/resource_names.h"
+#include "persona/self_check.h"
 #include "persona/string_table.h"
+#include "players/ole_date.h"
+#include "players/settings_file.h"
 #include "ui/board_view.h"
 #include "ui/bottom_strip.h"
 #include "ui/lang_window.h"
 #include "ui/pages.h"
 #include "ui/twips.h"
 
-#if __has_include("players/settings_file.h")
-#include "players/ole_date.h"
-#include "players/settings_file.h"
-#define TAVLI_HAS_SETTINGS_FILE 1
-#endif
-#if __has_include("persona/self_check.h")
-#include "persona/self_check.h"
-#define TAVLI_HAS_SELF_CHECK 1
-#endif
 
 namespace tavli {
 
@@ -303,13 +297,9 @@ void MainWindow::Greet() {
   std::string text;
   if (settings_.PlayerFile != kDefaultPlayerFile) {
     QString lastPlayed;
-#ifdef TAVLI_HAS_SETTINGS_FILE
     if (const auto date = FromOleDate(settings_.LastPlayedDate))
-      lastPlayed = QLocale::system().toString(
-          QDateTime::fromMSecsSinceEpoch(
-              std::chrono::duration_cast<std::chrono::milliseconds>(date->time_since_epoch()).count()),
-          QLocale::ShortFormat);
-#endif
+      lastPlayed = QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(date->time_since_epoch().count()),
+                                              QLocale::ShortFormat);
     text = Text(settings_.LangBase, kGreetingBefore) + settings_.PlayerFile + "\n" +
            Text(settings_.LangBase, kGreetingAfter) + ToStd(lastPlayed);
   } else {
@@ -320,25 +310,15 @@ void MainWindow::Greet() {
 
 // The settings file and the log live in dataFolder_; reading and saving go
 // through here only.
-void MainWindow::ReadSettings() {
-#ifdef TAVLI_HAS_SETTINGS_FILE
-  tavli::ReadSettings(dataFolder_, settings_);
-#endif
-}
+void MainWindow::ReadSettings() { tavli::ReadSettings(dataFolder_, settings_); }
 
+// A settings file that cannot be written costs only the saved options.
 void MainWindow::SaveSettings() {
-#ifdef TAVLI_HAS_SETTINGS_FILE
-  tavli::SaveSettings(dataFolder_, settings_, ToOleDate(screen_.Now()));
-#endif
+  tavli::SaveSettings(dataFolder_, settings_,
+                      ToOleDate(std::chrono::time_point_cast<std::chrono::milliseconds>(screen_.Now())));
 }
 
-bool MainWindow::SelfCheckPassed() {
-#ifdef TAVLI_HAS_SELF_CHECK
-  return SelfCheck(ResFolder()).empty();
-#else
-  return true;
-#endif
-}
+bool MainWindow::SelfCheckPassed() { return SelfCheck(ResFolder()).empty(); }
 
 // The donation notice comes with the donation window.
 void MainWindow::MaybeShowDonationNotice() {}

@@ -86,9 +86,9 @@ void StartPage::paintEvent(QPaintEvent*) {
 BackPage::BackPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setObjectName("BK");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Command1q_ = new QPushButton(kExplainButton, this);
+  Command1q_ = new QPushButton(QString::fromUtf8(kExplainButton.data(), qsizetype(kExplainButton.size())), this);
   Command1q_->setObjectName("Command1q1");
-  OK1_ = new QPushButton(kBackButton, this);
+  OK1_ = new QPushButton(QString::fromUtf8(kBackButton.data(), qsizetype(kBackButton.size())), this);
   OK1_->setObjectName("OK1");
   OK1_->setCheckable(true);
   Command1q_->setGeometry(TwipRect(7600, 7650, 1600, 480));
