@@ -198,10 +198,8 @@ void MainWindow::CreatePages() {
   STARTPIC_ = new StartPage(pictures_, centralWidget());
   STARTPIC_->setGeometry(Picture1_->geometry());
   BK_ = new BackPage(pictures_, centralWidget());
-  BK_->setGeometry(centralWidget()->rect().isEmpty()
-                       ? TwipRect(0, 0, kWindowWidth, kStripTop + kStripHeight)
-                       : centralWidget()->rect());
   connect(STARTPIC_, &StartPage::PictureClicked, this, [this] {
+    BK_->setGeometry(centralWidget()->rect());  // the whole window below the menus
     BK_->show();
     BK_->raise();
     BK_->Back()->show();

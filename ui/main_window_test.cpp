@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -82,6 +83,28 @@ TEST_F(WindowTest, LangWindowSetsTheChoiceAndRetitles) {
     EXPECT_EQ(settings_.LangBase, c.langBaseAfter);
     ExpectCaptionsIn(Window(), c.menuBase);
     EXPECT_EQ(lang->isVisible(), c.answer != Answer::Yes);
+  }
+}
+
+TEST_F(WindowTest, LanguageChoiceIsSavedOnClosingAndRestoredAtTheNextStart) {
+  for (const bool menusInEnglish : {false, true}) {
+    QFile::remove(folder_.filePath("LastName.Tvl"));
+    settings_ = Settings{};
+    Open();
+    Window().Activate();
+    ASSERT_NE(Window().Lang(), nullptr);
+    Window().Lang()->MenusInEnglish()->setChecked(menusInEnglish);
+    answers_ = {Answer::Yes};
+    QTest::mouseClick(Window().Lang()->GreekButton(), Qt::LeftButton);
+    answers_ = {Answer::Yes};
+    ASSERT_TRUE(Window().close());
+
+    settings_ = Settings{};
+    Open();
+    EXPECT_EQ(settings_.LangChoice, menusInEnglish ? kLangGreekEnglishMenus : kLangGreek);
+    EXPECT_EQ(settings_.LangBase, kGreekBase);
+    EXPECT_EQ(MenuText(Window(), "NewGame"), Text(menusInEnglish ? kEnglishBase : kGreekBase, 52));
+    EXPECT_EQ(Window().windowTitle().toStdString(), Text(menusInEnglish ? kEnglishBase : kGreekBase, 34));
   }
 }
 

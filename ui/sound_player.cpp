@@ -48,7 +48,7 @@ SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::Silent() {
   // Asking for the devices costs time, so it waits for the first sound.
-  if (!outputChecked_) {
+  if (!silent_ && !outputChecked_) {
     outputChecked_ = true;
     if (QMediaDevices::audioOutputs().isEmpty()) silent_ = true;
   }
