@@ -58,8 +58,6 @@ constexpr int kVelisaSuggests = 189;
 constexpr int kFirstSite = 190;
 constexpr int kSecondSite = 191;
 
-std::string ToStd(const QString& text) { return text.toStdString(); }
-
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QtScreen::Options screen,
@@ -138,43 +136,39 @@ void MainWindow::CreateActions() {
 }
 
 void MainWindow::CreateMenus() {
-  GameAA_ = menuBar()->addMenu(QString());
+  const auto submenu = [](QMenu* parent, QMenuBar* bar, const char* name) {
+    QMenu* menu = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
+    menu->menuAction()->setObjectName(name);
+    return menu;
+  };
+  GameAA_ = submenu(nullptr, menuBar(), "GameAA");
   GameAA_->addActions({NewGame_, Command3_, GInfo_});
   GameAA_->addSeparator();
   GameAA_->addAction(Quit_);
 
-  MSelect_ = menuBar()->addMenu(QString());
+  MSelect_ = submenu(nullptr, menuBar(), "MSelect");
   MSelect_->addActions({MTavli_, MPoulia_});
   MSelect_->addSeparator();
   MSelect_->addActions({Gvo_, Skase_, NoCafe_});
   MSelect_->addSeparator();
   MSelect_->addAction(Hxos_);
-  Trap_ = MSelect_->addMenu(QString());
+  Trap_ = submenu(MSelect_, nullptr, "Trap");
   Trap_->addActions({Trap1_, Trap2_, Trap3_});
-  Poto_ = MSelect_->addMenu(QString());
+  Poto_ = submenu(MSelect_, nullptr, "Poto");
   Poto_->addActions({Ca1_, Ca2_, Ca3_, Ca4_, Ca5_});
 
-  MLevel_ = menuBar()->addMenu(QString());
+  MLevel_ = submenu(nullptr, menuBar(), "MLevel");
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
 
-  Diafora_ = menuBar()->addMenu(QString());
+  Diafora_ = submenu(nullptr, menuBar(), "Diafora");
   Diafora_->addActions({BSke_, Znou_, Akin_});
   Diafora_->addSeparator();
   Diafora_->addActions({Mazefta_, Command2_});
 
-  HelpA_ = menuBar()->addMenu(QString());
+  HelpA_ = submenu(nullptr, menuBar(), "HelpA");
   HelpA_->addActions({HelpWho_, HelpPlay_});
   HelpA_->addSeparator();
   HelpA_->addAction(LangUser_);
-
-  for (QMenu* menu : {GameAA_, MSelect_, Trap_, Poto_, MLevel_, Diafora_, HelpA_}) menu->menuAction()->setObjectName(
-      QString("%1").arg(menu == GameAA_    ? "GameAA"
-                        : menu == MSelect_ ? "MSelect"
-                        : menu == Trap_    ? "Trap"
-                        : menu == Poto_    ? "Poto"
-                        : menu == MLevel_  ? "MLevel"
-                        : menu == Diafora_ ? "Diafora"
-                                           : "HelpA"));
 }
 
 void MainWindow::CreateTable() {
@@ -299,7 +293,7 @@ void MainWindow::Greet() {
       lastPlayed = QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(date->time_since_epoch().count()),
                                               QLocale::ShortFormat);
     text = Text(settings_.LangBase, kGreetingBefore) + settings_.PlayerFile + "\n" +
-           Text(settings_.LangBase, kGreetingAfter) + ToStd(lastPlayed);
+           Text(settings_.LangBase, kGreetingAfter) + lastPlayed.toStdString();
   } else {
     text = Text(settings_.LangBase, kGreetingDefaultLog);
   }
