@@ -248,10 +248,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const bool plainLeft = event->button() == Qt::LeftButton && modifiers == Qt::NoModifier;
   if (plainLeft) {
     for (const Die& die : dice_)
-      if (die.visible && die.rect.contains(at)) return emit DieClicked();
-    if (Shows(personaCup_, PersonaCupRect(), at)) return emit PersonaCupClicked();
+      if (die.visible && die.rect.contains(at)) return Q_EMIT DieClicked();
+    if (Shows(personaCup_, PersonaCupRect(), at)) return Q_EMIT PersonaCupClicked();
     if (PlayerDrinkRect().contains(at))
-      return emit PlayerDrinkClicked();
+      return Q_EMIT PlayerDrinkClicked();
   }
   // The button code plus the modifier code must come to 1 (left) or 2 (right,
   // or Shift with left); every other combination is no click.
@@ -261,7 +261,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   else if (event->button() == Qt::LeftButton && modifiers == Qt::ShiftModifier) button = 2;
   if (button == 0) return;
   const int image = ImageAt(at);
-  if (image >= 0) emit ImageClicked(button, image);
+  if (image >= 0) Q_EMIT ImageClicked(button, image);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {

@@ -49,7 +49,7 @@ class BoardView : public QWidget {
   // How many times an image was given a picture or cleared.
   int ImageLoads() const { return imageLoads_; }
 
- signals:
+ Q_SIGNALS:
   // button 1 left, 2 right (or Shift with left).
   void ImageClicked(int button, int image);
   void DieClicked();

@@ -31,7 +31,7 @@ class BottomStrip : public QGroupBox {
   ClickableLabel* ThrowDie() const { return ZA1R1_; }
   QLabel* DiceNumber(int which) const { return which == 0 ? Zari1_ : Zari2_; }
 
- signals:
+ Q_SIGNALS:
   void DieClicked();
 
  private:

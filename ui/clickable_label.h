@@ -13,12 +13,12 @@ class ClickableLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
- signals:
+ Q_SIGNALS:
   void Clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) emit Clicked();
+    if (event->button() == Qt::LeftButton) Q_EMIT Clicked();
   }
 };
 

@@ -57,9 +57,9 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
   Label4_ = Link("Label4", TwipRect(3900, 6300, 3000, 400), this);
   Label5_ = Link("Label5", TwipRect(6900, 6300, 3000, 400), this);
   connect(SP1_, &ClickableLabel::Clicked, this, &StartPage::PictureClicked);
-  connect(Label3_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(3); });
-  connect(Label4_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(4); });
-  connect(Label5_, &ClickableLabel::Clicked, this, [this] { emit LinkClicked(5); });
+  connect(Label3_, &ClickableLabel::Clicked, this, [this] { Q_EMIT LinkClicked(3); });
+  connect(Label4_, &ClickableLabel::Clicked, this, [this] { Q_EMIT LinkClicked(4); });
+  connect(Label5_, &ClickableLabel::Clicked, this, [this] { Q_EMIT LinkClicked(5); });
 }
 
 void StartPage::SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite,

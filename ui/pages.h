@@ -20,7 +20,7 @@ class StartPage : public QWidget {
   // Label2, Label3, Label4, Label5.
   void SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite, const QString& secondSite);
 
- signals:
+ Q_SIGNALS:
   void PictureClicked();      // SP1
   void LinkClicked(int label);  // 3, 4 or 5
 

@@ -52,8 +52,12 @@ void QtScreen::SetMessageLine(const std::string& text) {
   if (window_.setMessageLine) window_.setMessageLine(FromUtf8(text));
 }
 
+// Without an audio output a sound to be waited for still takes its time, so
+// the computer's steps and the dice keep their pace.
 void QtScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
-  sound_.Play(ResFile(std::string(resourceName)), mode == SoundMode::Wait);
+  const QString file = ResFile(std::string(resourceName));
+  const bool wait = mode == SoundMode::Wait;
+  if (!sound_.Play(file, wait) && wait) Pause(std::chrono::milliseconds(SoundPlayer::LengthMs(file)));
 }
 
 void QtScreen::Redraw() {

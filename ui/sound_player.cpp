@@ -14,6 +14,7 @@ namespace {
 // No clip of ours is longer; a wait never hangs on a sound that never ends.
 constexpr int kLongestWaitMs = 15000;
 constexpr int kLoadWaitMs = 2000;
+constexpr int kEndMarginMs = 500;
 
 // Runs the event loop without user input until done() holds or the time is up.
 template <typename Signal, typename Done>
@@ -27,21 +28,20 @@ void WaitFor(QSoundEffect* effect, Signal signal, Done done, int timeoutMs) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The length of a PCM wave file from its header, with a margin; the longest
-// wait when the header cannot be read.
-int WaveLengthMs(const QString& file) {
+}  // namespace
+
+// From the header of a PCM wave file: bytes per second at offset 28, the
+// samples after the 44 bytes of the header.
+int SoundPlayer::LengthMs(const QString& file) {
   QFile wave(file);
-  if (!wave.open(QIODevice::ReadOnly)) return kLongestWaitMs;
+  if (!wave.open(QIODevice::ReadOnly)) return 0;
   const QByteArray header = wave.read(44);
-  if (header.size() < 44) return kLongestWaitMs;
+  if (header.size() < 44) return 0;
   const auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[i])); };
   const quint32 bytesPerSecond = byte(28) | byte(29) << 8 | byte(30) << 16 | byte(31) << 24;
-  if (bytesPerSecond == 0) return kLongestWaitMs;
-  const qint64 ms = (wave.size() - 44) * 1000 / bytesPerSecond + 500;
-  return static_cast<int>(std::min<qint64>(ms, kLongestWaitMs));
+  if (bytesPerSecond == 0) return 0;
+  return static_cast<int>(std::min<qint64>((wave.size() - 44) * 1000 / bytesPerSecond, kLongestWaitMs));
 }
-
-}  // namespace
 
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
@@ -63,17 +63,17 @@ QSoundEffect* SoundPlayer::Effect(const QString& file) {
   return effects_.emplace(file, std::move(effect)).first->second.get();
 }
 
-void SoundPlayer::Play(const QString& file, bool wait) {
-  if (Silent() || !QFileInfo::exists(file)) return;
+bool SoundPlayer::Play(const QString& file, bool wait) {
+  if (Silent() || !QFileInfo::exists(file)) return false;
   if (playing_) playing_->stop();
   QSoundEffect* effect = Effect(file);
   WaitFor(effect, &QSoundEffect::statusChanged,
           [effect] { return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null; },
           kLoadWaitMs);
-  if (effect->status() != QSoundEffect::Ready) return;
+  if (effect->status() != QSoundEffect::Ready) return false;
   playing_ = effect;
   effect->play();
-  if (!wait) return;
+  if (!wait) return true;
   // The sound may start a moment after play(): wait for it to start, then to end.
   bool started = effect->isPlaying();
   WaitFor(effect, &QSoundEffect::playingChanged,
@@ -81,7 +81,8 @@ void SoundPlayer::Play(const QString& file, bool wait) {
             started = started || effect->isPlaying();
             return started && !effect->isPlaying();
           },
-          WaveLengthMs(file));
+          LengthMs(file) + kEndMarginMs);
+  return true;
 }
 
 }  // namespace tavli

@@ -1,5 +1,5 @@
 // Wave files played through Qt Multimedia. On a machine with no audio output
-// every sound is silent and returns at once, so the game runs the same.
+// every sound is silent.
 #pragma once
 
 #include <QString>
@@ -17,9 +17,11 @@ class SoundPlayer {
 
   // wait: return when the sound has ended, painting meanwhile but holding
   // back the user's input. Without wait the sound plays on in the
-  // background. Starting a sound stops the one still playing. A missing or
-  // unreadable file plays nothing.
-  void Play(const QString& file, bool wait);
+  // background. Starting a sound stops the one still playing. False when
+  // nothing was played: silence, or a missing or unreadable file.
+  bool Play(const QString& file, bool wait);
+  // The length of a wave file, 0 when it cannot be read.
+  static int LengthMs(const QString& file);
   // No sound at all from here on.
   void Silence() { silent_ = true; }
   bool Silent();
