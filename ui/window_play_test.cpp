@@ -46,39 +46,60 @@ TEST_F(WindowPlayTest, ClicksOnCheckersPlayTheTurnAndTheTableFollows) {
 
 // Tens of thousands of random clicks and commands over many games: nothing
 // crashes, the board keeps its invariants and the table shows the board.
+// Most clicks aim at the player's own checkers and the points the dice
+// reach, so games get played to their end; the rest land anywhere.
 TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
   std::mt19937 random(20261213);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  answers_.clear();
-  const char* commands[] = {"NewGame", "Mazefta", "Command2", "Ca1", "Ca2", "Ca3", "Ca5", "NoCafe",
-                            "Hxos",    "Gvo",     "Skase",    "MLev1", "MLev4", "MLev2", "BSke", "Znou"};
-  int games = 0;
-  for (int step = 0; step < 30000; ++step) {
-    // Questions get a random answer.
-    while (answers_.size() < 4) answers_.push_back(below(2) ? Answer::Yes : Answer::No);
-    const int kind = below(100);
-    if (kind < 2 || State().GamePhase != kInPlay) {
-      if (State().GamePhase != kInPlay) ++games;
+  const char* commands[] = {"Mazefta", "Command2", "Ca1",   "Ca2",   "Ca3",   "Ca5",  "NoCafe", "Hxos",
+                            "Gvo",     "Skase",    "MLev1", "MLev4", "MLev2", "BSke", "Znou",   "NewGame"};
+  const auto randomImageClick = [&] {
+    const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+    ClickImage(below(kImages), button, modifiers);
+  };
+  const auto aimedClick = [&] {
+    const GameState& state = State();
+    std::vector<int> own;
+    for (int point = 1; point <= kPoints; ++point)
+      if (state.Board(1, point) == kPlayerChecker) own.push_back(point);
+    if (own.empty() || state.PlayerBar > 0) return randomImageClick();
+    const int from = own[below(static_cast<int>(own.size()))];
+    const int die = below(2) ? state.Die1 : state.Die2;
+    ClickImage(ImageOf(1 + below(kImageSlots), from));
+    if (from + die <= kPoints) ClickImage(ImageOf(1, from + die));
+    else ClickImage(ImageOf(1, from), Qt::RightButton);
+  };
+
+  int finishedGames = 0;
+  int actions = 0;
+  for (; actions < 30000; ++actions) {
+    while (answers_.size() < 4) answers_.push_back(below(3) ? Answer::Yes : Answer::No);
+    const GameState& state = State();
+    if (state.GamePhase != kInPlay) {
+      finishedGames += state.GamePhase == kPlayerWon || state.GamePhase == kComputerWon;
       Trigger("NewGame");
-    } else if (kind < 12) {
+    } else if (const int kind = below(100); kind < 3) {
       Trigger(commands[below(std::size(commands))]);
-    } else if (kind < 30) {
-      ClickThrowDie(Window());
-    } else if (kind < 33) {
-      QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
-    } else if (kind < 35) {
-      QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PersonaCupRect().center());
+    } else if (state.Die1 == 0 && state.Die2 == 0) {
+      if (kind < 80) ClickThrowDie(Window());
+      else if (kind < 85) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
+      else if (kind < 88) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PersonaCupRect().center());
+      else if (kind < 92) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().DieRect(0).center());
+      else randomImageClick();
+    } else if (kind < 75) {
+      aimedClick();
+    } else if (kind < 95) {
+      randomImageClick();
     } else {
-      const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
-      const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
-      ClickImage(below(kImages), button, modifiers);
+      Trigger("Command2");
     }
-    if (std::optional<std::string> broken = BrokenInvariant(State())) FAIL() << "step " << step << ": " << *broken;
+    if (std::optional<std::string> broken = BrokenInvariant(State())) FAIL() << "action " << actions << ": " << *broken;
     ExpectTableShowsBoard();
-    if (HasFatalFailure()) FAIL() << "step " << step;
+    if (HasFatalFailure()) FAIL() << "action " << actions;
     if (asked_.size() > 1000) asked_.clear();
   }
-  EXPECT_GT(games, 10);
+  EXPECT_GT(finishedGames, 20);
 }
 
 }  // namespace
