@@ -396,12 +396,14 @@ void MainWindow::RetitleMainWindow() {
 
 // --- Drawing ----------------------------------------------------------------
 
+// The board itself is drawn when the game asks (a selected checker's mark
+// stays until the next redraw); what else the game shows follows each event.
 template <typename Event>
 void MainWindow::Play(Event&& event) {
   ++playing_;
   event();
   --playing_;
-  DrawBoard();
+  ShowTableView();
   if (playing_ == 0 && closeWaiting_) {
     closeWaiting_ = false;
     QTimer::singleShot(0, this, &QWidget::close);
@@ -409,14 +411,20 @@ void MainWindow::Play(Event&& event) {
 }
 
 void MainWindow::DrawBoard() {
-  const TableView& view = game_.View();
   const bool markDrawn = Picture1_->DrawBoard(game_.State(), settings_);
+  ShowTableView();
+  if (markDrawn) screen_.Refresh();
+}
+
+// Everything the game shows but the checkers: the dice, the cups, the strip,
+// the start page and the menus that follow the game.
+void MainWindow::ShowTableView() {
+  const TableView& view = game_.View();
   Picture1_->ShowTable(view, settings_);
   Frame3_->Show(view, settings_);
   STARTPIC_->setVisible(view.startPageShown);
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();
-  if (markDrawn) screen_.Refresh();
 }
 
 void MainWindow::Say(Icon icon, int textOffset, int titleOffset) {

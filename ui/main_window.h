@@ -73,13 +73,14 @@ class MainWindow : public QMainWindow {
   void UnloadSideWindows();
   void ShowLangWindow(bool modal);
 
-  // Runs one event of the game, then brings the window in line with it. A
-  // close asked for meanwhile waits until the event is over.
+  // Runs one event of the game, then shows what it changed besides the
+  // board. A close asked for meanwhile waits until the event is over.
   template <typename Event>
   void Play(Event&& event);
 
   // DrawBoard: the board and everything else the game shows.
   void DrawBoard();
+  void ShowTableView();
   QString Caption(int offset) const;
   void Say(Icon icon, int textOffset, int titleOffset);
 

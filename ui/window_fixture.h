@@ -57,11 +57,15 @@ class WindowFixture : public testing::Test {
     const GameState& state = State();
     const std::string player = "p" + std::to_string(settings_.PieceStyle[1]) + ".GIF";
     const std::string computer = "p" + std::to_string(settings_.PieceStyle[2]) + ".GIF";
+    int selections = 0;
     for (int point = 1; point <= kPoints; ++point) {
       for (int slot = 1; slot <= kImageSlots; ++slot) {
         const i16 code = state.Board(slot, point);
+        const std::string& shown = Table().ImageShows(ImageOf(slot, point));
+        // The checker the player picked up keeps its mark until the next redraw.
+        if (code == kPlayerChecker && shown == "Z3.GIF" && ++selections == 1) continue;
         const std::string expected = code == kPlayerChecker ? player : code == kComputerChecker ? computer : "";
-        ASSERT_EQ(Table().ImageShows(ImageOf(slot, point)), expected) << "slot " << slot << " point " << point;
+        ASSERT_EQ(shown, expected) << "slot " << slot << " point " << point;
       }
       const int height = state.Board(1, point) == kPlayerChecker     ? PlayerTop(state, point)
                          : state.Board(1, point) == kComputerChecker ? ComputerTop(state, point)
