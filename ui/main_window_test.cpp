@@ -222,5 +222,40 @@ TEST_F(WindowTest, StartPageCoversTheTableUntilTheFirstGame) {
   ExpectTableShowsBoard();
 }
 
+TEST_F(WindowTest, ClosingWaitsForTheGameEventUnderWay) {
+  // A close from the window system arrives while the new game shows its
+  // first message: it must not forfeit a game that is still being set up.
+  bool closedDuringEvent = true;
+  bool askedToClose = false;
+  window_->GetScreen().SetResponder([&](const Message& message) {
+    if (!askedToClose) {
+      askedToClose = true;
+      closedDuringEvent = Window().close();
+    }
+    return Respond(message);
+  });
+  asked_.clear();
+  Trigger("NewGame");
+  ASSERT_TRUE(askedToClose);
+  EXPECT_FALSE(closedDuringEvent);
+  EXPECT_TRUE(Window().isVisible());
+  const size_t duringGame = asked_.size();
+
+  answers_ = {Answer::No};  // the forfeit question, once the event is over
+  QCoreApplication::processEvents();
+  ASSERT_EQ(asked_.size(), duringGame + 1);
+  EXPECT_EQ(asked_.back().text, Text(kGreekBase, 160));
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(State().GamePhase, kInPlay);
+}
+
+TEST(LinkTest, OnlyWebAndMailAddressesGoToTheDesktop) {
+  for (const char* safe : {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:velisa@example.org"})
+    EXPECT_TRUE(IsSafeLink(safe)) << safe;
+  for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "rundll32.exe url.dll", "/usr/bin/xterm",
+                             "https://", "smb://server/share", ""})
+    EXPECT_FALSE(IsSafeLink(unsafe)) << unsafe;
+}
+
 }  // namespace
 }  // namespace tavli

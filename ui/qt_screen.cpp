@@ -81,11 +81,16 @@ void QtScreen::Pause(std::chrono::milliseconds length) {
 
 std::chrono::system_clock::time_point QtScreen::Now() { return std::chrono::system_clock::now(); }
 
-bool QtScreen::OpenLink(const QString& address) {
+bool IsSafeLink(const QString& address) {
   const QUrl url(address, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto")) return false;
-  return QDesktopServices::openUrl(url);
+  if (!url.isValid()) return false;
+  if (scheme == "mailto") return !url.path().isEmpty();
+  return (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
+bool QtScreen::OpenLink(const QString& address) {
+  return IsSafeLink(address) && QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 }  // namespace tavli

@@ -14,6 +14,10 @@ class QWidget;
 
 namespace tavli {
 
+// Whether an address may go to the desktop: http, https or mailto only, so
+// a link can never start a program or open a local file.
+bool IsSafeLink(const QString& address);
+
 class QtScreen : public Screen {
  public:
   // What the window does for the screen: redraw the board from the game,
