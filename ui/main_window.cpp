@@ -136,36 +136,35 @@ void MainWindow::CreateActions() {
 }
 
 void MainWindow::CreateMenus() {
-  const auto submenu = [](QMenu* parent, QMenuBar* bar, const char* name) {
-    QMenu* menu = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
+  const auto named = [](QMenu* menu, const char* name) {
     menu->menuAction()->setObjectName(name);
     return menu;
   };
-  GameAA_ = submenu(nullptr, menuBar(), "GameAA");
+  GameAA_ = named(menuBar()->addMenu(QString()), "GameAA");
   GameAA_->addActions({NewGame_, Command3_, GInfo_});
   GameAA_->addSeparator();
   GameAA_->addAction(Quit_);
 
-  MSelect_ = submenu(nullptr, menuBar(), "MSelect");
+  MSelect_ = named(menuBar()->addMenu(QString()), "MSelect");
   MSelect_->addActions({MTavli_, MPoulia_});
   MSelect_->addSeparator();
   MSelect_->addActions({Gvo_, Skase_, NoCafe_});
   MSelect_->addSeparator();
   MSelect_->addAction(Hxos_);
-  Trap_ = submenu(MSelect_, nullptr, "Trap");
+  Trap_ = named(MSelect_->addMenu(QString()), "Trap");
   Trap_->addActions({Trap1_, Trap2_, Trap3_});
-  Poto_ = submenu(MSelect_, nullptr, "Poto");
+  Poto_ = named(MSelect_->addMenu(QString()), "Poto");
   Poto_->addActions({Ca1_, Ca2_, Ca3_, Ca4_, Ca5_});
 
-  MLevel_ = submenu(nullptr, menuBar(), "MLevel");
+  MLevel_ = named(menuBar()->addMenu(QString()), "MLevel");
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
 
-  Diafora_ = submenu(nullptr, menuBar(), "Diafora");
+  Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
   Diafora_->addActions({BSke_, Znou_, Akin_});
   Diafora_->addSeparator();
   Diafora_->addActions({Mazefta_, Command2_});
 
-  HelpA_ = submenu(nullptr, menuBar(), "HelpA");
+  HelpA_ = named(menuBar()->addMenu(QString()), "HelpA");
   HelpA_->addActions({HelpWho_, HelpPlay_});
   HelpA_->addSeparator();
   HelpA_->addAction(LangUser_);

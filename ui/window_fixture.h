@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/position_text.h"
+#include "persona/resource_names.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
@@ -55,8 +56,8 @@ class WindowFixture : public testing::Test {
   // The images, the count labels and the trays agree with the game's board.
   void ExpectTableShowsBoard() {
     const GameState& state = State();
-    const std::string player = "p" + std::to_string(settings_.PieceStyle[1]) + ".GIF";
-    const std::string computer = "p" + std::to_string(settings_.PieceStyle[2]) + ".GIF";
+    const std::string player = CheckerPicture(settings_.PieceStyle[1]);
+    const std::string computer = CheckerPicture(settings_.PieceStyle[2]);
     int selections = 0;
     for (int point = 1; point <= kPoints; ++point) {
       for (int slot = 1; slot <= kImageSlots; ++slot) {
@@ -72,7 +73,9 @@ class WindowFixture : public testing::Test {
                                                                      : 0;
       QLabel* label = Table().CountLabel(point - 1);
       ASSERT_EQ(label->isVisibleTo(&Table()), height > kImageSlots) << "label of point " << point;
-      if (height > kImageSlots) ASSERT_EQ(label->text().toInt(), height);
+      if (height > kImageSlots) {
+        ASSERT_EQ(label->text().toInt(), height);
+      }
     }
     const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
     const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
