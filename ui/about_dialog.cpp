@@ -1,0 +1,175 @@
+#include "ui/about_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "persona/fixed_texts.h"
+#include "persona/resource_names.h"
+#include "ui/clickable_label.h"
+#include "ui/help_dialog.h"
+#include "ui/links_config.h"
+#include "ui/sample_picture.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kWindowCaption = 31;
+constexpr int kNameYearsMaker = 124;
+constexpr int kVersion = 125;
+constexpr int kLicence = 126;
+constexpr int kGreetings = 127;
+constexpr int kGift = 128;
+constexpr int kGoBack = 129;
+constexpr int kMailCaption = 130;
+constexpr int kHomeCaption = 131;
+constexpr int kContactFrame = 132;
+
+constexpr int kFirstMail = 1;
+constexpr int kSecondMail = 0;
+constexpr int kHome = 3;
+
+// What a link shows: the address without its "mailto:".
+QString Shown(const char* address) {
+  QString text = QString::fromUtf8(address);
+  if (text.startsWith("mailto:")) text.remove(0, 7);
+  return text;
+}
+
+ClickableLabel* Link(QWidget* parent, int index, const QString& shown) {
+  auto* link = new ClickableLabel(shown, parent);
+  link->setObjectName(QString("Label2(%1)").arg(index));
+  QFont underlined = link->font();
+  underlined.setUnderline(true);
+  link->setFont(underlined);
+  link->setStyleSheet("color: #0000c0");
+  link->setCursor(Qt::PointingHandCursor);
+  link->setToolTip(Fixed(kClickItTip));
+  link->setMinimumHeight(link->fontMetrics().height());
+  return link;
+}
+
+QLabel* Decoration(QWidget* parent, const char* name, const std::filesystem::path& resFolder,
+                   int pieceStyle) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setPixmap(
+      SamplePicture(resFolder, CheckerPicture(pieceStyle), QSize(48, 48), pieceStyle));
+  return picture;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFolder,
+                         Services services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      services_(std::move(services)),
+      Frame1_(new QGroupBox(this)),
+      Label3_(new QLabel(Frame1_)),
+      Label4_(new QLabel(Frame1_)),
+      Sl1_(new QSlider(Qt::Horizontal, this)) {
+  setObjectName("frmAbout");
+  Frame1_->setObjectName("Frame1");
+  Label3_->setObjectName("Label3");
+  Label4_->setObjectName("Label4");
+  Sl1_->setObjectName("Sl1");
+  for (int i = 0; i < 3; ++i) {
+    Label1_[i] = new QLabel(this);
+    Label1_[i]->setObjectName(QString("Label1(%1)").arg(i));
+    Label1_[i]->setWordWrap(true);
+    Command1_[i] = new QPushButton(this);
+    Command1_[i]->setObjectName(QString("Command1(%1)").arg(i));
+  }
+  Label2_[kFirstMail] = Link(Frame1_, kFirstMail, Shown(links::kFirstContact));
+  Label2_[kSecondMail] = Link(Frame1_, kSecondMail, QString());  // shows nothing, as it always has
+  Label2_[kHome] = Link(Frame1_, kHome, Shown(links::kHomePage));
+
+  const auto open = [this](const char* address) {
+    if (services_.openLink) services_.openLink(address);
+  };
+  connect(Label2_[kFirstMail], &ClickableLabel::Clicked, this,
+          [open] { open(links::kFirstContact); });
+  connect(Label2_[kSecondMail], &ClickableLabel::Clicked, this,
+          [open] { open(links::kSecondContact); });
+  connect(Label2_[kHome], &ClickableLabel::Clicked, this, [open] { open(links::kHomePage); });
+  connect(Command1_[0], &QPushButton::clicked, this,
+          [this] { HelpDialog::ShowThanks(settings_.LangBase, this); });
+  connect(Command1_[1], &QPushButton::clicked, this, [this] {
+    if (services_.showDonation) services_.showDonation();
+  });
+  connect(Command1_[2], &QPushButton::clicked, this, &AboutDialog::GoBack);
+
+  Sl1_->setRange(0, kSliderMaximum);
+  Sl1_->setPageStep(1);
+  Sl1_->setTickPosition(QSlider::TicksBelow);
+  Sl1_->setFixedWidth(120);
+  connect(Sl1_, &QSlider::valueChanged, this, [this](int position) {
+    if (services_.setChatterRate) services_.setChatterRate(position + kLowestChatterRate);
+  });
+
+  auto* contact = new QGridLayout(Frame1_);
+  contact->addWidget(Label3_, 0, 0);
+  contact->addWidget(Label2_[kFirstMail], 0, 1);
+  contact->addWidget(Label2_[kSecondMail], 1, 1);
+  contact->addWidget(Label4_, 2, 0);
+  contact->addWidget(Label2_[kHome], 2, 1);
+
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(Decoration(this, "Picture1", resFolder, 1));
+  auto* words = new QVBoxLayout;
+  for (QLabel* label : Label1_) words->addWidget(label);
+  heading->addLayout(words, 1);
+  heading->addWidget(Decoration(this, "Picture2", resFolder, 3));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Sl1_, 0, Qt::AlignLeft | Qt::AlignBottom);
+  buttons->addStretch(1);
+  for (QPushButton* button : Command1_) buttons->addWidget(button);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(heading);
+  layout->addWidget(Frame1_);
+  layout->addLayout(buttons);
+  setFixedWidth(520);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  LoadCaptions();
+}
+
+void AboutDialog::LoadCaptions() {
+  const int base = settings_.LangBase;
+  setWindowTitle(Caption(base, kWindowCaption));
+  Label1_[0]->setText(Caption(base, kNameYearsMaker));
+  Label1_[1]->setText(Caption(base, kLicence));
+  Label1_[2]->setText(Caption(base, kVersion));
+  Frame1_->setTitle(Caption(base, kContactFrame));
+  Label3_->setText(Caption(base, kMailCaption));
+  Label4_->setText(Caption(base, kHomeCaption));
+  Command1_[0]->setText(Caption(base, kGreetings));
+  Command1_[1]->setText(Caption(base, kGift));
+  Command1_[2]->setText(Caption(base, kGoBack));
+  captionsDue_ = false;
+}
+
+void AboutDialog::SetSliderPosition(int position) {
+  const QSignalBlocker quiet(Sl1_);
+  Sl1_->setValue(position);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  if (captionsDue_) LoadCaptions();
+  QDialog::showEvent(event);
+}
+
+void AboutDialog::GoBack() {
+  // The window counts as unloaded: its next showing loads the captions anew.
+  captionsDue_ = true;
+  accept();
+}
+
+}  // namespace tavli

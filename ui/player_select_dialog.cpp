@@ -1,0 +1,154 @@
+#include "ui/player_select_dialog.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "persona/fixed_texts.h"
+#include "players/player_names.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kWindowCaption = 33;
+constexpr int kListFrame = 45;
+constexpr int kNewNameFrame = 46;
+constexpr int kOkey = 47;
+constexpr int kCancel = 48;
+constexpr int kDelete = 139;
+constexpr int kNameRule = 29;
+constexpr int kHeyMen = 26;
+constexpr int kSureToDelete = 63;
+
+}  // namespace
+
+PlayerSelectDialog::PlayerSelectDialog(Settings& settings, std::filesystem::path dataFolder,
+                                       Ask ask, std::function<void(const std::string&)> showName,
+                                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      dataFolder_(std::move(dataFolder)),
+      ask_(std::move(ask)),
+      showName_(std::move(showName)),
+      Frame2_(new QGroupBox(this)),
+      File1_(new QListWidget(Frame2_)),
+      Frame1_(new QGroupBox(this)),
+      Text1_(new QLineEdit(Fixed(kNamePrompt), Frame1_)),
+      Command1_(new QPushButton(this)),
+      Command2_(new QPushButton(this)),
+      Command3_(new QPushButton(this)) {
+  setObjectName("LoadPlay");
+  Frame2_->setObjectName("Frame2");
+  File1_->setObjectName("File1");
+  Frame1_->setObjectName("Frame1");
+  Text1_->setObjectName("Text1");
+  Command1_->setObjectName("Command1");
+  Command2_->setObjectName("Command2");
+  Command3_->setObjectName("Command3");
+
+  (new QVBoxLayout(Frame2_))->addWidget(File1_);
+  (new QVBoxLayout(Frame1_))->addWidget(Text1_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1_);
+  buttons->addWidget(Command2_);
+  buttons->addWidget(Command3_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Frame2_);
+  layout->addWidget(Frame1_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  File1_->setFixedSize(240, 150);
+  Command1_->setDefault(true);
+
+  connect(File1_, &QListWidget::itemClicked, this, &PlayerSelectDialog::EntryClicked);
+  connect(File1_, &QListWidget::itemDoubleClicked, this, &PlayerSelectDialog::EntryDoubleClicked);
+  connect(Command1_, &QPushButton::clicked, this, &PlayerSelectDialog::Okey);
+  connect(Command2_, &QPushButton::clicked, this, &PlayerSelectDialog::Cancel);
+  connect(Command3_, &QPushButton::clicked, this, &PlayerSelectDialog::Delete);
+
+  LoadCaptions();
+  RefreshList();
+}
+
+void PlayerSelectDialog::LoadCaptions() {
+  const int base = settings_.LangBase;
+  setWindowTitle(Caption(base, kWindowCaption));
+  Frame2_->setTitle(Caption(base, kListFrame));
+  Frame1_->setTitle(Caption(base, kNewNameFrame));
+  Command1_->setText(Caption(base, kOkey));
+  Command2_->setText(Caption(base, kCancel));
+  Command3_->setText(Caption(base, kDelete));
+}
+
+void PlayerSelectDialog::RefreshList() {
+  File1_->clear();
+  const QDir folder(QString::fromStdString(dataFolder_.string()));
+  File1_->addItems(folder.entryList({"*.usr"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QStringList PlayerSelectDialog::Entries() const {
+  QStringList entries;
+  for (int i = 0; i < File1_->count(); ++i) entries << File1_->item(i)->text();
+  return entries;
+}
+
+std::optional<std::string> PlayerSelectDialog::TypedPlayerFile() const {
+  const QString typed = Text1_->text();
+  // An emptied box names nobody: it would make a nameless hidden log ".usr".
+  if (typed == Fixed(kNamePrompt) || typed.isEmpty()) return std::nullopt;
+  return PlayerFileForName(typed.toStdString());
+}
+
+bool PlayerSelectDialog::RefuseTypedName() {
+  if (IsAcceptedPlayerName(Text1_->text().toStdString())) return false;
+  ask_(TextMessage(settings_.LangBase, kNameRule, kHeyMen, Icon::Critical));
+  return true;
+}
+
+void PlayerSelectDialog::Choose(const std::string& playerFile) {
+  settings_.PlayerFile = TypedPlayerFile().value_or(playerFile);
+  if (showName_) showName_(PlayerLogName(settings_));
+  accept();
+}
+
+void PlayerSelectDialog::EntryClicked(QListWidgetItem* item) {
+  // Silent: the rule is only told when a name is taken.
+  if (IsAcceptedPlayerName(Text1_->text().toStdString())) {
+    settings_.PlayerFile = item->text().toStdString();
+  }
+}
+
+void PlayerSelectDialog::EntryDoubleClicked(QListWidgetItem* item) {
+  if (RefuseTypedName()) return;
+  Choose(item->text().toStdString());
+}
+
+void PlayerSelectDialog::Okey() {
+  if (RefuseTypedName()) return;
+  const QListWidgetItem* selected = File1_->currentItem();
+  Choose(selected && selected->isSelected() ? selected->text().toStdString()
+                                            : std::string(kDefaultPlayerFile));
+}
+
+void PlayerSelectDialog::Cancel() {
+  settings_.PlayerFile = kDefaultPlayerFile;
+  if (showName_) showName_(std::string(kGeneralPlayerName));
+  reject();
+}
+
+void PlayerSelectDialog::Delete() {
+  const Answer answer = ask_(TextMessage(settings_.LangBase, kSureToDelete, kHeyMen,
+                                         Icon::Critical, Buttons::YesNo, Answer::No));
+  // Only ever a ".usr" log directly inside the data folder.
+  if (answer == Answer::Yes && !settings_.PlayerFile.empty() &&
+      DeletePlayerFile(dataFolder_, settings_.PlayerFile)) {
+    RefreshList();
+  }
+  settings_.PlayerFile = kDefaultPlayerFile;
+}
+
+}  // namespace tavli

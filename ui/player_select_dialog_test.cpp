@@ -1,0 +1,214 @@
+#include "ui/player_select_dialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+
+#include "persona/string_table.h"
+#include "testing/temp_folder.h"
+#include "ui/side_windows_test_support.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kNameRule = 29;
+constexpr int kSureToDelete = 63;
+
+class PlayerSelectTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Anna.usr", "Tavli.usr", "Nikos.usr"}) Touch(name);
+    Touch("notes.txt");
+  }
+
+  void Touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
+  bool Exists(const std::string& name) { return std::filesystem::exists(folder / name); }
+
+  PlayerSelectDialog& Open() {
+    dialog = std::make_unique<PlayerSelectDialog>(
+        settings, folder.path(), AskFrom(screen),
+        [this](const std::string& name) { shownNames.push_back(name); });
+    dialog->show();
+    return *dialog;
+  }
+  QListWidgetItem& Entry(const QString& name) {
+    return *Control<QListWidget>(*dialog, "File1").findItems(name, Qt::MatchExactly).front();
+  }
+  void ClickEntry(const QString& name) {
+    auto& list = Control<QListWidget>(*dialog, "File1");
+    list.setCurrentItem(&Entry(name));
+    emit list.itemClicked(&Entry(name));
+  }
+  void DoubleClickEntry(const QString& name) {
+    emit Control<QListWidget>(*dialog, "File1").itemDoubleClicked(&Entry(name));
+  }
+  void Type(const QString& text) { Control<QLineEdit>(*dialog, "Text1").setText(text); }
+  void Press(const char* button) { Control<QPushButton>(*dialog, button).click(); }
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> texts;
+    for (const auto& m : screen.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  TempFolder folder;
+  Settings settings;
+  ScriptedScreen screen;
+  std::vector<std::string> shownNames;
+  std::unique_ptr<PlayerSelectDialog> dialog;
+};
+
+TEST_F(PlayerSelectTest, ListsOnlyTheLogsOfTheDataFolderWithCaptionsOfTheLanguage) {
+  settings.LangBase = kEnglishBase;
+  Open();
+  EXPECT_EQ(dialog->Entries(), QStringList({"Anna.usr", "Nikos.usr", "Tavli.usr"}));
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Select player");
+  EXPECT_EQ(Control<QPushButton>(*dialog, "Command3").text().toStdString(), "Delete");
+  EXPECT_EQ(Control<QLineEdit>(*dialog, "Text1").text().toStdString(), "Βάλε το όνομα σου εδώ");
+}
+
+TEST_F(PlayerSelectTest, NameRuleAllowsTwentyTwoCharactersAndRefusesTwentyThree) {
+  struct Case {
+    QString typed;
+    bool accepted;
+  };
+  const QString twentyTwo(22, 'a');
+  for (const Case& c : {Case{twentyTwo, true}, Case{twentyTwo + "a", false},
+                        Case{QString("Νίκος Παπαδόπουλος 123"), true},  // 22 Greek letters and more
+                        Case{"back\\slash", false}, Case{"a:b", false}, Case{"quo\"te", false}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    settings.PlayerFile = "Anna.usr";
+    screen.Clear();
+    shownNames.clear();
+    Open();
+    Type(c.typed);
+    Press("Command1");
+    if (c.accepted) {
+      EXPECT_EQ(settings.PlayerFile, c.typed.toStdString() + ".usr");
+      EXPECT_EQ(shownNames, std::vector<std::string>{c.typed.toStdString()});
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_TRUE(screen.messages.empty());
+    } else {
+      EXPECT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kNameRule)});
+      EXPECT_EQ(screen.messages[0].icon, Icon::Critical);
+      EXPECT_EQ(settings.PlayerFile, "Anna.usr");
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(Control<QLineEdit>(*dialog, "Text1").text(), c.typed);
+    }
+  }
+}
+
+TEST_F(PlayerSelectTest, TwentyTwoCharactersMakeATwentySixCharacterFileName) {
+  Open();
+  Type(QString(22, 'b'));
+  Press("Command1");
+  EXPECT_EQ(settings.PlayerFile.size(), 26u);
+}
+
+TEST_F(PlayerSelectTest, DoubleClickRefusesABrokenTypedNameWithTextTwentyNine) {
+  Open();
+  Type("a\\b");
+  DoubleClickEntry("Anna.usr");
+  EXPECT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kNameRule)});
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(shownNames.empty());
+}
+
+TEST_F(PlayerSelectTest, TypedNameBeatsTheList) {
+  Open();
+  ClickEntry("Anna.usr");
+  Type("Maria");
+  DoubleClickEntry("Anna.usr");
+  EXPECT_EQ(settings.PlayerFile, "Maria.usr");
+  EXPECT_EQ(shownNames, std::vector<std::string>{"Maria"});
+
+  Open();
+  ClickEntry("Nikos.usr");
+  Type("Eleni");
+  Press("Command1");
+  EXPECT_EQ(settings.PlayerFile, "Eleni.usr");
+}
+
+TEST_F(PlayerSelectTest, ClickChoosesAtOnceAndDoubleClickTakesTheEntry) {
+  Open();
+  ClickEntry("Nikos.usr");
+  EXPECT_EQ(settings.PlayerFile, "Nikos.usr");
+  EXPECT_TRUE(dialog->isVisible());
+  DoubleClickEntry("Anna.usr");
+  EXPECT_EQ(settings.PlayerFile, "Anna.usr");
+  EXPECT_EQ(shownNames, std::vector<std::string>{"Anna"});
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PlayerSelectTest, OkeyWithNothingTypedOrSelectedChoosesTheGeneralLog) {
+  settings.PlayerFile = "Anna.usr";
+  Open();
+  Press("Command1");
+  EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
+  EXPECT_EQ(shownNames, std::vector<std::string>{"Tavli"});
+}
+
+TEST_F(PlayerSelectTest, AnEmptiedNameBoxNamesNobody) {
+  Open();
+  ClickEntry("Nikos.usr");
+  Type("");
+  Press("Command1");
+  EXPECT_EQ(settings.PlayerFile, "Nikos.usr");
+}
+
+TEST_F(PlayerSelectTest, CancelReturnsToTheGeneralLogEvenAfterAClick) {
+  settings.PlayerFile = "Anna.usr";
+  Open();
+  ClickEntry("Nikos.usr");
+  Press("Command2");
+  EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
+  EXPECT_EQ(shownNames, std::vector<std::string>{"Tavli"});
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PlayerSelectTest, DeleteRightAfterOpeningDeletesTheCurrentLogOnceConfirmed) {
+  settings.PlayerFile = "Anna.usr";
+  Open();
+  screen.answers = {Answer::Yes};
+  Press("Command3");
+  ASSERT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kSureToDelete)});
+  EXPECT_EQ(screen.messages[0].buttons, Buttons::YesNo);
+  EXPECT_FALSE(Exists("Anna.usr"));
+  EXPECT_EQ(dialog->Entries(), QStringList({"Nikos.usr", "Tavli.usr"}));
+  EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(shownNames.empty());  // name1 keeps the old name
+}
+
+TEST_F(PlayerSelectTest, DeleteAnsweredNoKeepsTheFileButStillReturnsToTheGeneralLog) {
+  Open();
+  ClickEntry("Nikos.usr");
+  screen.answers = {Answer::No};
+  Press("Command3");
+  EXPECT_TRUE(Exists("Nikos.usr"));
+  EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
+}
+
+TEST_F(PlayerSelectTest, DeleteNeverReachesAFileThatIsNotALogOfTheDataFolder) {
+  // The data folder is "inner"; its parent holds logs that must survive.
+  const auto inner = folder / "inner";
+  std::filesystem::create_directory(inner);
+  std::filesystem::create_directory(inner / "deeper");
+  std::ofstream(inner / "deeper" / "Kept.usr") << "x";
+  std::ofstream(inner / "notes.txt") << "x";
+  for (const std::string current :
+       {"notes.txt", "deeper/Kept.usr", "../Anna.usr", "..", "Missing.usr", ""}) {
+    SCOPED_TRACE(current);
+    settings.PlayerFile = current;
+    PlayerSelectDialog dialog(settings, inner, AskFrom(screen), nullptr);
+    screen.answers = {Answer::Yes};
+    Control<QPushButton>(dialog, "Command3").click();
+    EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
+  }
+  EXPECT_TRUE(std::filesystem::exists(inner / "notes.txt"));
+  EXPECT_TRUE(std::filesystem::exists(inner / "deeper" / "Kept.usr"));
+  EXPECT_TRUE(Exists("Anna.usr"));
+}
+
+}  // namespace
+}  // namespace tavli

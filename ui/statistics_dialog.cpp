@@ -1,0 +1,182 @@
+#include "ui/statistics_dialog.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "persona/fixed_texts.h"
+#include "players/ole_date.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kWindowCaption = 32;
+constexpr int kWinsRow = 38;
+constexpr int kDoubleRow = 39;
+constexpr int kDiceRow = 40;
+constexpr int kDoublesRow = 41;
+constexpr int kLastGameFrame = 42;
+constexpr int kYouHead = 43;
+constexpr int kVelisaHead = 44;
+constexpr int kOkey = 47;
+constexpr int kYouWin = 91;
+constexpr int kVelisaWins = 92;
+constexpr int kSingleGame = 93;
+constexpr int kDoubleGame = 94;
+constexpr int kGamesBefore = 95;
+constexpr int kGamesAfter = 96;
+constexpr int kPlayFirst = 23;
+constexpr int kLeaveDebugging = 24;
+constexpr int kLogFull = 153;
+constexpr int kWatchIt = 2;
+
+QLabel* Named(QWidget* parent, const QString& name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  return label;
+}
+
+// The date in the system's short date-and-time form.
+QString SystemDateTime(OleDate date) {
+  const auto time = FromOleDate(date);
+  if (!time) return Fixed(kStatsEmptyValue);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time->time_since_epoch());
+  return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(ms.count()),
+                                    QLocale::ShortFormat);
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dataFolder, Ask ask,
+                                   std::function<void()> openPlayerSelection, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings),
+      dataFolder_(std::move(dataFolder)),
+      ask_(std::move(ask)),
+      openPlayerSelection_(std::move(openPlayerSelection)),
+      GameAre_(new QGroupBox(this)),
+      Frame1_(new QGroupBox(this)),
+      Command1_(new QPushButton(this)) {
+  setObjectName("Infos");
+  GameAre_->setObjectName("GameAre");
+  Frame1_->setObjectName("Frame1");
+  Command1_->setObjectName("Command1");
+  for (int i = 1; i <= 13; ++i) {
+    QWidget* frame = (i <= 3 || (i >= 10 && i <= 13)) ? Frame1_ : GameAre_;
+    Label_[i] = Named(frame, QString("Label%1").arg(i));
+  }
+  for (int i = 0; i < 7; ++i) {
+    QWidget* frame = (i == 4 || i == 5) ? Frame1_ : GameAre_;
+    UsWin_[i] = Named(frame, QString("UsWin(%1)").arg(i));
+    ComWin_[i] = Named(frame, QString("ComWin(%1)").arg(i));
+    UsWin_[i]->setAlignment(Qt::AlignCenter);
+    ComWin_[i]->setAlignment(Qt::AlignCenter);
+  }
+  QFont bold = UsWin_[kPointsLabel]->font();
+  bold.setBold(true);
+  UsWin_[kPointsLabel]->setFont(bold);
+  ComWin_[kPointsLabel]->setFont(bold);
+
+  // All games: heads, then wins, double wins, a rule, points, dice, doubles.
+  auto* all = new QGridLayout(GameAre_);
+  all->setColumnMinimumWidth(1, 80);
+  all->setColumnMinimumWidth(2, 80);
+  all->addWidget(Label_[6], 0, 1, Qt::AlignCenter);
+  all->addWidget(Label_[5], 0, 2, Qt::AlignCenter);
+  const auto row = [&](QGridLayout* grid, int at, QLabel* caption, int index) {
+    if (caption) grid->addWidget(caption, at, 0);
+    grid->addWidget(UsWin_[index], at, 1);
+    grid->addWidget(ComWin_[index], at, 2);
+  };
+  row(all, 1, Label_[4], kWinsLabel);
+  row(all, 2, Label_[7], kDoubleWinsLabel);
+  auto* rule = new QFrame(GameAre_);
+  rule->setFrameShape(QFrame::HLine);
+  all->addWidget(rule, 3, 1, 1, 2);
+  row(all, 4, nullptr, kPointsLabel);
+  row(all, 5, Label_[8], kPipShareLabel);
+  row(all, 6, Label_[9], kDoublesShareLabel);
+
+  // The last game: date, winner, kind; then its dice and doubles.
+  auto* last = new QGridLayout(Frame1_);
+  last->setColumnMinimumWidth(1, 80);
+  last->setColumnMinimumWidth(2, 80);
+  last->addWidget(Label_[1], 0, 0, 1, 3);
+  last->addWidget(Label_[2], 1, 0, 1, 2);
+  last->addWidget(Label_[3], 1, 2);
+  last->addWidget(Label_[12], 2, 1, Qt::AlignCenter);
+  last->addWidget(Label_[13], 2, 2, Qt::AlignCenter);
+  row(last, 3, Label_[11], kLastGamePipsLabel);
+  row(last, 4, Label_[10], kLastGameDoublesLabel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(GameAre_);
+  layout->addWidget(Frame1_);
+  layout->addWidget(Command1_, 0, Qt::AlignCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
+
+  LoadCaptions();
+  ShowLabels();
+}
+
+void StatisticsDialog::LoadCaptions() {
+  const int base = settings_.LangBase;
+  setWindowTitle(Caption(base, kWindowCaption));
+  Label_[4]->setText(Caption(base, kWinsRow));
+  Label_[7]->setText(Caption(base, kDoubleRow));
+  Label_[8]->setText(Caption(base, kDiceRow));
+  Label_[9]->setText(Caption(base, kDoublesRow));
+  Label_[11]->setText(Caption(base, kDiceRow));
+  Label_[10]->setText(Caption(base, kDoublesRow));
+  Frame1_->setTitle(Caption(base, kLastGameFrame));
+  for (int i : {6, 12}) Label_[i]->setText(Caption(base, kYouHead));
+  for (int i : {5, 13}) Label_[i]->setText(Caption(base, kVelisaHead));
+  Command1_->setText(Caption(base, kOkey));
+}
+
+void StatisticsDialog::ShowLabels() {
+  const int base = settings_.LangBase;
+  for (int i = 0; i < 7; ++i) {
+    UsWin_[i]->setText(Qs(labels_.UsWin[i]));
+    ComWin_[i]->setText(Qs(labels_.ComWin[i]));
+  }
+  if (labels_.LastGame) {
+    const LastGameRows& last = *labels_.LastGame;
+    Label_[1]->setText(SystemDateTime(last.GameDate));
+    Label_[2]->setText(Caption(base, last.Winner == 1 ? kYouWin : kVelisaWins));
+    Label_[3]->setText(Caption(base, last.Kind == 1 ? kSingleGame : kDoubleGame));
+  } else {
+    for (int i = 1; i <= 3; ++i) Label_[i]->setText(Fixed(kStatsEmptyLastGame));
+  }
+  GameAre_->setTitle(labels_.GamesCounted ? Caption(base, kGamesBefore) +
+                                                QString::number(*labels_.GamesCounted) +
+                                                Caption(base, kGamesAfter)
+                                          : Fixed(kStatsEmptyGameCount));
+}
+
+int StatisticsDialog::Compute(StatisticsMode mode) {
+  const StatisticsResult result =
+      ComputeStatistics(dataFolder_, settings_.PlayerFile, mode, labels_);
+  ShowLabels();
+  if (!result.ReadToEnd) return result.GamesPlayed;
+  const int base = settings_.LangBase;
+  if (mode == StatisticsMode::Normal) {
+    setWindowTitle(Caption(base, kWindowCaption) + Fixed(kStatsCaptionJoin) +
+                   Qs(PlayerLogName(settings_)));
+  }
+  if (result.PlayFirstDue) ask_(TextMessage(base, kPlayFirst, kLeaveDebugging, Icon::Critical));
+  if (result.LogFullDue) {
+    ask_(TextMessage(base, kLogFull, kWatchIt, Icon::Critical));
+    if (openPlayerSelection_) openPlayerSelection_();
+  }
+  return result.GamesPlayed;
+}
+
+}  // namespace tavli

@@ -1,0 +1,53 @@
+// Infos, the statistics window: the sums of the current player's log (wins,
+// double wins, points, shares of the pips and doubles thrown) and the last
+// game. Filled by Compute; a window kept loaded keeps what an earlier run
+// wrote into the labels a later run does not reach.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "core/settings.h"
+#include "players/statistics.h"
+#include "ui/side_window_services.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tavli {
+
+class StatisticsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // openPlayerSelection shows the player selection window, not modally, when
+  // the log is full.
+  StatisticsDialog(Settings& settings, std::filesystem::path dataFolder, Ask ask,
+                   std::function<void()> openPlayerSelection, QWidget* parent = nullptr);
+
+  // ComputeStatistics over the log PlayerFile; returns GamesPlayed. The
+  // silent mode (start-up) says nothing but that the log is full.
+  int Compute(StatisticsMode mode);
+
+ private:
+  void LoadCaptions();
+  void ShowLabels();
+
+  Settings& settings_;
+  std::filesystem::path dataFolder_;
+  Ask ask_;
+  std::function<void()> openPlayerSelection_;
+  InfosLabels labels_;
+
+  QGroupBox* GameAre_;
+  QGroupBox* Frame1_;
+  std::array<QLabel*, 14> Label_{};  // Label1..Label13; index 0 stays empty
+  std::array<QLabel*, 7> UsWin_{};
+  std::array<QLabel*, 7> ComWin_{};
+  QPushButton* Command1_;
+};
+
+}  // namespace tavli

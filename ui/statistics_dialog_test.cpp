@@ -1,0 +1,117 @@
+#include "ui/statistics_dialog.h"
+
+#include <QGroupBox>
+
+#include "persona/string_table.h"
+#include "testing/temp_folder.h"
+#include "ui/side_windows_test_support.h"
+
+namespace tavli {
+namespace {
+
+constexpr int kPlayFirst = 23;
+constexpr int kLogFull = 153;
+
+class StatisticsTest : public testing::Test {
+ protected:
+  StatisticsDialog& Load() {
+    dialog = std::make_unique<StatisticsDialog>(settings, folder.path(), AskFrom(screen),
+                                                [this] { ++playerSelections; });
+    return *dialog;
+  }
+  std::string Us(int i) { return LabelText(*dialog, QString("UsWin(%1)").arg(i)); }
+  std::string Com(int i) { return LabelText(*dialog, QString("ComWin(%1)").arg(i)); }
+  std::string GameAre() { return Control<QGroupBox>(*dialog, "GameAre").title().toStdString(); }
+
+  TempFolder folder;
+  Settings settings;
+  ScriptedScreen screen;
+  int playerSelections = 0;
+  std::unique_ptr<StatisticsDialog> dialog;
+};
+
+TEST_F(StatisticsTest, BeforeAnyFillingTheLabelsShowTheirPlaceholders) {
+  Load();
+  EXPECT_EQ(Us(0), "-");
+  EXPECT_EQ(Us(2), "0%");
+  EXPECT_EQ(Com(4), "0%");
+  EXPECT_EQ(LabelText(*dialog, "Label1"), "**");
+  EXPECT_EQ(GameAre(), "000");
+  EXPECT_EQ(dialog->windowTitle().toStdString(), Text(kGreekBase, 32));
+}
+
+TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
+  settings.LangBase = kEnglishBase;
+  settings.PlayerFile = "Anna.usr";
+  GameRecord game = Game(1, 1, 120, 80);
+  game.Doubles[1] = 2;
+  game.Doubles[2] = 3;
+  AddGames(folder.path(), "Anna.usr", game);
+
+  EXPECT_EQ(Load().Compute(StatisticsMode::Normal), 1);
+  EXPECT_EQ(Us(0), "1");
+  EXPECT_EQ(Us(1), "0");
+  EXPECT_EQ(Us(6), "1");
+  EXPECT_EQ(Us(2), "60%");
+  EXPECT_EQ(Com(2), "40%");
+  EXPECT_EQ(Com(0), "0");
+  EXPECT_EQ(Us(3), "60%");
+  EXPECT_EQ(Us(4), "120");
+  EXPECT_EQ(Com(4), "80");
+  EXPECT_EQ(Us(5), "3");
+  EXPECT_EQ(Com(5), "2");
+  EXPECT_EQ(LabelText(*dialog, "Label2"), "You win");
+  EXPECT_EQ(LabelText(*dialog, "Label3"), "Single game");
+  EXPECT_NE(LabelText(*dialog, "Label1"), "**");
+  EXPECT_EQ(GameAre(), Text(kEnglishBase, 95) + "1" + Text(kEnglishBase, 96));
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Information : Anna");
+  EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(StatisticsTest, DoubleGameWonByTheComputerCountsTwoPoints) {
+  AddGames(folder.path(), "Tavli.usr", Game(2, 2, 50, 90));
+  Load().Compute(StatisticsMode::Normal);
+  EXPECT_EQ(Com(0), "1");
+  EXPECT_EQ(Com(1), "1");
+  EXPECT_EQ(Com(6), "2");
+  EXPECT_EQ(LabelText(*dialog, "Label2"), Text(kGreekBase, 92));
+  EXPECT_EQ(LabelText(*dialog, "Label3"), Text(kGreekBase, 94));
+}
+
+TEST_F(StatisticsTest, AnEmptyLogAsksForAGameFirstOnlyInTheNormalMode) {
+  EXPECT_EQ(Load().Compute(StatisticsMode::Silent), 0);
+  EXPECT_TRUE(screen.messages.empty());
+  EXPECT_EQ(dialog->windowTitle().toStdString(), Text(kGreekBase, 32));
+
+  EXPECT_EQ(dialog->Compute(StatisticsMode::Normal), 0);
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, Text(kGreekBase, kPlayFirst));
+  EXPECT_EQ(screen.messages[0].title, Text(kGreekBase, 24));
+  EXPECT_EQ(GameAre(), "000");
+  EXPECT_EQ(playerSelections, 0);
+}
+
+TEST_F(StatisticsTest, AFullLogWarnsAndOpensThePlayerSelectionInEitherMode) {
+  AddGames(folder.path(), "Tavli.usr", Game(1, 1, 10, 10), 10000);
+  for (const StatisticsMode mode : {StatisticsMode::Silent, StatisticsMode::Normal}) {
+    screen.Clear();
+    playerSelections = 0;
+    EXPECT_EQ(Load().Compute(mode), 10000);
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].text, Text(kGreekBase, kLogFull));
+    EXPECT_EQ(playerSelections, 1);
+  }
+}
+
+TEST_F(StatisticsTest, AWindowKeptLoadedKeepsItsCountsWhenTheNextLogIsEmpty) {
+  AddGames(folder.path(), "Anna.usr", Game(1, 1, 120, 80));
+  settings.PlayerFile = "Anna.usr";
+  Load().Compute(StatisticsMode::Silent);
+  settings.PlayerFile = "Nobody.usr";
+  dialog->Compute(StatisticsMode::Normal);
+  EXPECT_EQ(Us(0), "1");
+  EXPECT_EQ(Us(2), "60%");
+}
+
+}  // namespace
+}  // namespace tavli
