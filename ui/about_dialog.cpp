@@ -135,7 +135,7 @@ AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFol
   layout->addLayout(heading);
   layout->addWidget(Frame1_);
   layout->addLayout(buttons);
-  setFixedWidth(520);
+  for (QLabel* label : Label1_) label->setMinimumWidth(380);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   LoadCaptions();
