@@ -1,0 +1,35 @@
+# cmake --install build --prefix P lays the game out as
+#   P/lib/tavli/tavli          the program
+#   P/lib/tavli/Res         -> ../../share/tavli/Res (the program finds Res beside itself)
+#   P/share/tavli/Res          pictures and sounds
+#   P/bin/tavli             -> ../lib/tavli/tavli
+#   P/share/applications/tavli.desktop, P/share/icons/hicolor/256x256/apps/tavli.png
+# The links are relative, so the tree may be moved or packaged with DESTDIR.
+include(GNUInstallDirs)
+set(TAVLI_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tavli)
+set(TAVLI_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tavli)
+
+install(TARGETS tavli RUNTIME DESTINATION ${TAVLI_PROGRAM_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/Res DESTINATION ${TAVLI_DATA_DIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/tavli.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icons/tavli.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+install(CODE "
+  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
+  file(RELATIVE_PATH to_res \"\${root}/${TAVLI_PROGRAM_DIR}\" \"\${root}/${TAVLI_DATA_DIR}/Res\")
+  file(RELATIVE_PATH to_program \"\${root}/${CMAKE_INSTALL_BINDIR}\" \"\${root}/${TAVLI_PROGRAM_DIR}/tavli\")
+  file(REMOVE \"\${root}/${TAVLI_PROGRAM_DIR}/Res\" \"\${root}/${CMAKE_INSTALL_BINDIR}/tavli\")
+  file(CREATE_LINK \"\${to_res}\" \"\${root}/${TAVLI_PROGRAM_DIR}/Res\" SYMBOLIC)
+  file(CREATE_LINK \"\${to_program}\" \"\${root}/${CMAKE_INSTALL_BINDIR}/tavli\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+       \"\${CMAKE_INSTALL_PREFIX}/${TAVLI_PROGRAM_DIR}/Res\"
+       \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tavli\")
+  message(STATUS \"Linked: \${root}/${CMAKE_INSTALL_BINDIR}/tavli -> \${to_program}\")
+")
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/Res)
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR})
+endif()
