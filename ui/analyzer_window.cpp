@@ -69,7 +69,12 @@ AnalyzerWindow& MovesAnalyzer::Ensure(int langBase) {
 }
 
 void MovesAnalyzer::ComputerTurnPlayed(int langBase, const std::string& report) {
+  lastReport_ = report;
   Ensure(langBase).SetReport(report);
+}
+
+void MovesAnalyzer::Follow(int langBase, const std::string& report) {
+  if (report != lastReport_) ComputerTurnPlayed(langBase, report);
 }
 
 bool MovesAnalyzer::Toggle(int langBase) {

@@ -39,6 +39,9 @@ class MovesAnalyzer {
 
   // After every computer turn, with the game's report of it.
   void ComputerTurnPlayed(int langBase, const std::string& report);
+  // For a window that cannot tell when the computer has played: takes the
+  // game's report whenever it differs from the last one taken.
+  void Follow(int langBase, const std::string& report);
   // The Akin command; returns whether its check mark is now set.
   bool Toggle(int langBase);
   // When the main window closes.
@@ -54,6 +57,7 @@ class MovesAnalyzer {
   QWidget* owner_;
   QPointer<AnalyzerWindow> window_;
   bool checked_ = false;
+  std::string lastReport_;
 };
 
 }  // namespace tavli

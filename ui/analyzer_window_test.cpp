@@ -60,5 +60,16 @@ TEST_F(AnalyzerTest, ItsOwnCloseBoxDestroysItAndLeavesTheCheckMark) {
   EXPECT_FALSE(analyzer.Window()->isVisible());
 }
 
+TEST_F(AnalyzerTest, FollowingTheGameTakesOnlyANewReport) {
+  analyzer.Follow(kGreekBase, "");  // no computer turn yet: no window
+  EXPECT_EQ(analyzer.Window(), nullptr);
+  analyzer.Follow(kGreekBase, kTurnReport);
+  ASSERT_NE(analyzer.Window(), nullptr);
+  analyzer.Toggle(kGreekBase);
+  analyzer.Toggle(kGreekBase);  // started over
+  analyzer.Follow(kGreekBase, kTurnReport);  // the same turn, seen again
+  EXPECT_EQ(analyzer.Window()->Report().toStdString(), "Debuger Machine V1.0\n");
+}
+
 }  // namespace
 }  // namespace tavli
