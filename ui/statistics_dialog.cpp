@@ -128,7 +128,8 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
 
 void StatisticsDialog::LoadCaptions() {
   const int base = settings_.LangBase;
-  setWindowTitle(Caption(base, kWindowCaption));
+  loadedCaption_ = Caption(base, kWindowCaption);
+  setWindowTitle(loadedCaption_);
   Label_[4]->setText(Caption(base, kWinsRow));
   Label_[7]->setText(Caption(base, kDoubleRow));
   Label_[8]->setText(Caption(base, kDiceRow));
@@ -168,8 +169,7 @@ int StatisticsDialog::Compute(StatisticsMode mode) {
   if (!result.ReadToEnd) return result.GamesPlayed;
   const int base = settings_.LangBase;
   if (mode == StatisticsMode::Normal) {
-    setWindowTitle(Caption(base, kWindowCaption) + Fixed(kStatsCaptionJoin) +
-                   Qs(PlayerLogName(settings_)));
+    setWindowTitle(loadedCaption_ + Fixed(kStatsCaptionJoin) + Qs(PlayerLogName(settings_)));
   }
   if (result.PlayFirstDue) ask_(TextMessage(base, kPlayFirst, kLeaveDebugging, Icon::Critical));
   if (result.LogFullDue) {

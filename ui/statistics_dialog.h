@@ -41,6 +41,7 @@ class StatisticsDialog : public QDialog {
   Ask ask_;
   std::function<void()> openPlayerSelection_;
   InfosLabels labels_;
+  QString loadedCaption_;  // the window's caption in the language of its load
 
   QGroupBox* GameAre_;
   QGroupBox* Frame1_;

@@ -113,5 +113,18 @@ TEST_F(StatisticsTest, AWindowKeptLoadedKeepsItsCountsWhenTheNextLogIsEmpty) {
   EXPECT_EQ(Us(2), "60%");
 }
 
+TEST_F(StatisticsTest, ALanguageChangeReachesTheFilledTextsButNotTheCaptionsOfALoadedWindow) {
+  AddGames(folder.path(), "Tavli.usr", Game(1, 2, 120, 80));
+  Load().Compute(StatisticsMode::Silent);
+  settings.LangBase = kEnglishBase;
+  dialog->Compute(StatisticsMode::Normal);
+  EXPECT_EQ(LabelText(*dialog, "Label4"), Text(kGreekBase, 38));
+  EXPECT_EQ(LabelText(*dialog, "Label12"), Text(kGreekBase, 43));
+  EXPECT_EQ(dialog->windowTitle().toStdString(), Text(kGreekBase, 32) + " : Tavli");
+  EXPECT_EQ(LabelText(*dialog, "Label2"), "You win");
+  EXPECT_EQ(LabelText(*dialog, "Label3"), "[Double game]");
+  EXPECT_EQ(GameAre(), Text(kEnglishBase, 95) + "1" + Text(kEnglishBase, 96));
+}
+
 }  // namespace
 }  // namespace tavli
