@@ -29,7 +29,7 @@ class AboutDialog : public QDialog {
  public:
   struct Services {
     std::function<void(int chatterRate)> setChatterRate;
-    OpenLink openLink;
+    LinkOpener openLink;
     // GIFT!: the donation window, modal.
     std::function<void()> showDonation;
   };

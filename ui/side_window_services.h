@@ -18,7 +18,7 @@ namespace tavli {
 // Shows a message box and returns the button pressed.
 using Ask = std::function<Answer(const Message&)>;
 // Hands an address to the desktop without waiting.
-using OpenLink = std::function<void(const std::string& address)>;
+using LinkOpener = std::function<void(const std::string& address)>;
 
 // A plain Qt message box over parent; for windows used without the main
 // window's screen.
