@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 
+#include "core/game.h"
 #include "persona/string_table.h"
+#include "testing/temp_folder.h"
 #include "ui/side_windows_test_support.h"
 
 namespace tavli {
@@ -68,6 +70,31 @@ TEST_F(AnalyzerTest, FollowingTheGameTakesOnlyANewReport) {
   analyzer.Toggle(kGreekBase);
   analyzer.Toggle(kGreekBase);  // started over
   analyzer.Follow(kGreekBase, kTurnReport);  // the same turn, seen again
+  EXPECT_EQ(analyzer.Window()->Report().toStdString(), "Debuger Machine V1.0\n");
+}
+
+// The game's own report of a computer turn, through the window and the toggle.
+TEST_F(AnalyzerTest, ShowsTheGamesReportOfAComputerTurnAndStartsOverAfterTheToggle) {
+  TempFolder folder;
+  ScriptedScreen screen;
+  Settings settings{.LangBase = kEnglishBase};
+  Game game(screen, settings, folder.path());
+  // New games until the computer wins the opening roll and plays first;
+  // each earlier game is given up.
+  for (int tries = 0; tries < 50 && game.AnalyzerReport().empty(); ++tries) {
+    screen.answers.assign(4, Answer::Yes);
+    game.NewGame();
+  }
+  const std::string report = game.AnalyzerReport();
+  ASSERT_NE(report.find("Move Selected:"), std::string::npos) << report;
+
+  analyzer.Follow(settings.LangBase, report);
+  EXPECT_FALSE(analyzer.Window()->isVisible());
+  ASSERT_TRUE(analyzer.Toggle(settings.LangBase));
+  EXPECT_EQ(analyzer.Window()->Report(), QString::fromStdString(report).replace("\r\n", "\n"));
+
+  analyzer.Toggle(settings.LangBase);
+  analyzer.Toggle(settings.LangBase);
   EXPECT_EQ(analyzer.Window()->Report().toStdString(), "Debuger Machine V1.0\n");
 }
 

@@ -38,10 +38,10 @@ class PlayerSelectTest : public testing::Test {
   void ClickEntry(const QString& name) {
     auto& list = Control<QListWidget>(*dialog, "File1");
     list.setCurrentItem(&Entry(name));
-    emit list.itemClicked(&Entry(name));
+    Q_EMIT list.itemClicked(&Entry(name));
   }
   void DoubleClickEntry(const QString& name) {
-    emit Control<QListWidget>(*dialog, "File1").itemDoubleClicked(&Entry(name));
+    Q_EMIT Control<QListWidget>(*dialog, "File1").itemDoubleClicked(&Entry(name));
   }
   void Type(const QString& text) { Control<QLineEdit>(*dialog, "Text1").setText(text); }
   void Press(const char* button) { Control<QPushButton>(*dialog, button).click(); }

@@ -35,7 +35,7 @@ inline void Click(const QObject& window, const QString& name) {
   QTest::mouseClick(&Control(window, name), Qt::LeftButton);
 }
 
-inline GameRecord Game(i16 winner, i16 kind, int playerPips, int computerPips) {
+inline GameRecord LoggedGame(i16 winner, i16 kind, int playerPips, int computerPips) {
   GameRecord record;
   record.GameDate = 45000.5;  // 15 March 2023, 12:00
   record.Winner = winner;

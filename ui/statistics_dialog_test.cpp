@@ -43,7 +43,7 @@ TEST_F(StatisticsTest, BeforeAnyFillingTheLabelsShowTheirPlaceholders) {
 TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
   settings.LangBase = kEnglishBase;
   settings.PlayerFile = "Anna.usr";
-  GameRecord game = Game(1, 1, 120, 80);
+  GameRecord game = LoggedGame(1, 1, 120, 80);
   game.Doubles[1] = 2;
   game.Doubles[2] = 3;
   AddGames(folder.path(), "Anna.usr", game);
@@ -69,7 +69,7 @@ TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
 }
 
 TEST_F(StatisticsTest, DoubleGameWonByTheComputerCountsTwoPoints) {
-  AddGames(folder.path(), "Tavli.usr", Game(2, 2, 50, 90));
+  AddGames(folder.path(), "Tavli.usr", LoggedGame(2, 2, 50, 90));
   Load().Compute(StatisticsMode::Normal);
   EXPECT_EQ(Com(0), "1");
   EXPECT_EQ(Com(1), "1");
@@ -92,7 +92,7 @@ TEST_F(StatisticsTest, AnEmptyLogAsksForAGameFirstOnlyInTheNormalMode) {
 }
 
 TEST_F(StatisticsTest, AFullLogWarnsAndOpensThePlayerSelectionInEitherMode) {
-  AddGames(folder.path(), "Tavli.usr", Game(1, 1, 10, 10), 10000);
+  AddGames(folder.path(), "Tavli.usr", LoggedGame(1, 1, 10, 10), 10000);
   for (const StatisticsMode mode : {StatisticsMode::Silent, StatisticsMode::Normal}) {
     screen.Clear();
     playerSelections = 0;
@@ -104,7 +104,7 @@ TEST_F(StatisticsTest, AFullLogWarnsAndOpensThePlayerSelectionInEitherMode) {
 }
 
 TEST_F(StatisticsTest, AWindowKeptLoadedKeepsItsCountsWhenTheNextLogIsEmpty) {
-  AddGames(folder.path(), "Anna.usr", Game(1, 1, 120, 80));
+  AddGames(folder.path(), "Anna.usr", LoggedGame(1, 1, 120, 80));
   settings.PlayerFile = "Anna.usr";
   Load().Compute(StatisticsMode::Silent);
   settings.PlayerFile = "Nobody.usr";
@@ -114,7 +114,7 @@ TEST_F(StatisticsTest, AWindowKeptLoadedKeepsItsCountsWhenTheNextLogIsEmpty) {
 }
 
 TEST_F(StatisticsTest, ALanguageChangeReachesTheFilledTextsButNotTheCaptionsOfALoadedWindow) {
-  AddGames(folder.path(), "Tavli.usr", Game(1, 2, 120, 80));
+  AddGames(folder.path(), "Tavli.usr", LoggedGame(1, 2, 120, 80));
   Load().Compute(StatisticsMode::Silent);
   settings.LangBase = kEnglishBase;
   dialog->Compute(StatisticsMode::Normal);
