@@ -14,10 +14,19 @@
 #include "persona/string_table.h"
 #include "players/ole_date.h"
 #include "players/settings_file.h"
+#include "players/statistics.h"
+#include "ui/about_dialog.h"
+#include "ui/board_picker.h"
 #include "ui/board_view.h"
 #include "ui/bottom_strip.h"
+#include "ui/checker_picker.h"
+#include "ui/donation_dialog.h"
+#include "ui/help_dialog.h"
 #include "ui/lang_window.h"
+#include "ui/links_config.h"
 #include "ui/pages.h"
+#include "ui/player_select_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/twips.h"
 
 
@@ -35,11 +44,8 @@ constexpr int kStripHeight = 1230;
 
 // Where the start page's links lead: Label3 the maker's page, Label4 and
 // Label5 the sites whose names they show.
-constexpr const char* kLinkAddresses[] = {
-    "https://en.wikipedia.org/wiki/Tables_(board_game)",
-    "https://en.wikipedia.org/wiki/Tavli",
-    "https://en.wikipedia.org/wiki/Backgammon",
-};
+constexpr const char* kLinkAddresses[] = {links::kHomePage, links::kFirstFriendSite,
+                                          links::kSecondFriendSite};
 
 // Message texts and titles by offset.
 constexpr int kFarewellQuestion = 1;
@@ -92,8 +98,8 @@ void MainWindow::CreateActions() {
     connect(member, &QAction::triggered, this, slot);
   };
   action(NewGame_, "NewGame", [this] { Play([this] { game_.NewGame(); }); });
-  action(Command3_, "Command3", &MainWindow::Later);
-  action(GInfo_, "GInfo", &MainWindow::Later);
+  action(Command3_, "Command3", [this] { OpenPlayerSelection(true); });
+  action(GInfo_, "GInfo", &MainWindow::ShowStatistics);
   action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
 
   action(MTavli_, "MTavli", &MainWindow::OpenBoardPicker);
@@ -119,12 +125,12 @@ void MainWindow::CreateActions() {
 
   action(BSke_, "BSke", &MainWindow::ToggleThinkBar, true);
   action(Znou_, "Znou", &MainWindow::ToggleDiceNumbers, true);
-  action(Akin_, "Akin", &MainWindow::Later);
+  action(Akin_, "Akin", [this] { Akin_->setChecked(Deb1_.Toggle(settings_.LangBase)); }, true);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
 
-  action(HelpWho_, "HelpWho", &MainWindow::Later);
-  action(HelpPlay_, "HelpPlay", &MainWindow::Later);
+  action(HelpWho_, "HelpWho", [this] { About().exec(); });
+  action(HelpPlay_, "HelpPlay", [this] { HelpDialog::ShowPlayingHelp(settings_.LangBase, this); });
   action(LangUser_, "LangUser", [this] { ShowLangWindow(true); }, false, QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // The check marks at start.
@@ -202,7 +208,7 @@ void MainWindow::CreatePages() {
     BK_->hide();
     BK_->Back()->setChecked(false);
   });
-  connect(BK_->Explain(), &QPushButton::clicked, this, &MainWindow::Later);
+  connect(BK_->Explain(), &QPushButton::clicked, this, &MainWindow::ShowDonation);
 }
 
 LangWindow* MainWindow::Lang() const { return Lang_; }
@@ -245,6 +251,7 @@ void MainWindow::Load() {
   } else {
     RetitleMainWindow();
   }
+  About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
   STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite), Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
@@ -312,7 +319,13 @@ void MainWindow::SaveSettings() {
 bool MainWindow::SelfCheckPassed() { return SelfCheck(ResFolder()).empty(); }
 
 // The donation notice comes with the donation window.
-void MainWindow::MaybeShowDonationNotice() {}
+void MainWindow::MaybeShowDonationNotice() {
+  const auto countGames = [this] {
+    return StatisticsDialog(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this)
+        .Compute(StatisticsMode::Silent);
+  };
+  if (DonationDialog::NoticeDue(dataFolder_, countGames)) ShowDonation();
+}
 
 // --- Closing ----------------------------------------------------------------
 
@@ -351,6 +364,8 @@ bool MainWindow::QueryUnload() {
 
 void MainWindow::UnloadSideWindows() {
   if (Lang_) Lang_->deleteLater();
+  Deb1_.Close();
+  if (frmAbout_) frmAbout_->hide();
 }
 
 // --- Language ---------------------------------------------------------------
@@ -358,7 +373,12 @@ void MainWindow::UnloadSideWindows() {
 void MainWindow::ShowLangWindow(bool modal) {
   if (Lang_ && Lang_->isVisible()) return;
   if (!Lang_) {
-    Lang_ = new LangWindow(screen_, settings_, [this] { RetitleMainWindow(); }, this);
+    // The English button also gives the About window its captions anew.
+    const auto retitle = [this] {
+      RetitleMainWindow();
+      if (settings_.LangChoice == kLangEnglish) About().LoadCaptions();
+    };
+    Lang_ = new LangWindow(screen_, settings_, retitle, this);
     Lang_->setAttribute(Qt::WA_DeleteOnClose);
   }
   if (modal) {
@@ -424,6 +444,7 @@ void MainWindow::ShowTableView() {
   STARTPIC_->setVisible(view.startPageShown);
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();
+  Deb1_.Follow(settings_.LangBase, game_.AnalyzerReport());
 }
 
 void MainWindow::Say(Icon icon, int textOffset, int titleOffset) {
@@ -484,18 +505,49 @@ void MainWindow::ShowDrinkChecks() {
 // The pickers come with the side windows; before a game they refuse.
 void MainWindow::OpenBoardPicker() {
   if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
-  Later();
+  BoardPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
 }
 
+// The checker images show their pictures by name, so a new style redraws
+// every checker and both trays.
 void MainWindow::OpenCheckerPicker() {
   if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
-  Later();
+  CheckerPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
 }
 
 void MainWindow::OpenLink(int label) { screen_.OpenLink(kLinkAddresses[label - 3]); }
 
-// The side windows (player selection, statistics, pickers, analyzer, About,
-// help, donation) are not built yet.
-void MainWindow::Later() {}
+// --- Side windows -----------------------------------------------------------
+
+// The side windows' message boxes go through the screen, so tests answer them.
+Ask MainWindow::Asker() {
+  return [this](const Message& message) { return screen_.ShowMessage(message); };
+}
+
+// Modal from "Select Player"; not modal when a full log sends the player here.
+void MainWindow::OpenPlayerSelection(bool modal) {
+  auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), [this](const std::string&) { DrawBoard(); }, this);
+  LoadPlay->setAttribute(Qt::WA_DeleteOnClose);
+  if (modal) LoadPlay->exec();
+  else LoadPlay->show();
+}
+
+void MainWindow::ShowStatistics() {
+  StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
+  Infos.Compute(StatisticsMode::Normal);
+  Infos.exec();
+}
+
+AboutDialog& MainWindow::About() {
+  if (!frmAbout_) {
+    AboutDialog::Services services{[this](int rate) { game_.SetChatterRate(rate); },
+                                   [this](const std::string& address) { screen_.OpenLink(QString::fromStdString(address)); },
+                                   [this] { ShowDonation(); }};
+    frmAbout_ = std::make_unique<AboutDialog>(settings_, ResFolder(), std::move(services), this);
+  }
+  return *frmAbout_;
+}
+
+void MainWindow::ShowDonation() { DonationDialog(settings_.LangBase, dataFolder_, this).exec(); }
 
 }  // namespace tavli

@@ -7,11 +7,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <memory>
 
 #include "core/game.h"
 #include "core/settings.h"
 #include "ui/pictures.h"
+#include "ui/analyzer_window.h"
 #include "ui/qt_screen.h"
+#include "ui/side_window_services.h"
 
 class QAction;
 class QActionGroup;
@@ -19,6 +22,7 @@ class QMenu;
 
 namespace tavli {
 
+class AboutDialog;
 class BackPage;
 class BoardView;
 class BottomStrip;
@@ -95,7 +99,13 @@ class MainWindow : public QMainWindow {
   void OpenBoardPicker();
   void OpenCheckerPicker();
   void OpenLink(int label);
-  void Later();
+
+  // The side windows.
+  void OpenPlayerSelection(bool modal);
+  void ShowStatistics();
+  AboutDialog& About();
+  void ShowDonation();
+  Ask Asker();
 
   Settings& settings_;
   std::filesystem::path dataFolder_;
@@ -112,6 +122,8 @@ class MainWindow : public QMainWindow {
   StartPage* STARTPIC_ = nullptr;
   BackPage* BK_ = nullptr;
   QPointer<LangWindow> Lang_;
+  std::unique_ptr<AboutDialog> frmAbout_;  // loaded at start-up for its slider
+  MovesAnalyzer Deb1_{this};
 
   QMenu* GameAA_ = nullptr;
   QMenu* MSelect_ = nullptr;

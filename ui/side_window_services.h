@@ -11,24 +11,14 @@
 #include "core/screen.h"
 #include "persona/string_table.h"
 
-class QWidget;
-
 namespace tavli {
 
-// Shows a message box and returns the button pressed.
+// Shows a message box and returns the button pressed (the main window's
+// screen, whose boxes tests answer).
 using Ask = std::function<Answer(const Message&)>;
-// Hands an address to the desktop without waiting.
+// Hands an address to the desktop without waiting (the screen's OpenLink,
+// which lets only web and mail addresses through).
 using LinkOpener = std::function<void(const std::string& address)>;
-
-// A plain Qt message box over parent; for windows used without the main
-// window's screen.
-Ask MessageBoxAsk(QWidget* parent);
-
-// Whether an address may be handed to the desktop: http, https and mailto
-// only, so that no text can start a program or open a local file.
-bool IsOpenableAddress(const QString& address);
-// Opens the address through QDesktopServices when IsOpenableAddress allows it.
-bool OpenAddress(const QString& address);
 
 // A message box built from two offsets of the string table.
 inline Message TextMessage(int langBase, int textOffset, int titleOffset, Icon icon,

@@ -16,6 +16,7 @@
 #include "ui/donation_dialog.h"
 #include "ui/help_dialog.h"
 #include "ui/player_select_dialog.h"
+#include "ui/qt_screen.h"
 #include "ui/statistics_dialog.h"
 
 namespace {
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
   QTemporaryDir temp;
   const std::filesystem::path data = temp.path().toStdString();
   WriteSampleLogs(data);
-  const tavli::Ask ask = tavli::MessageBoxAsk(nullptr);
+  tavli::QtScreen screen({}, {.sound = false});
+  const tavli::Ask ask = [&screen](const tavli::Message& message) { return screen.ShowMessage(message); };
 
   if (window == "players") {
     tavli::PlayerSelectDialog(settings, data, ask, nullptr).exec();

@@ -1,0 +1,159 @@
+// The side windows as the main window opens them: one command, one window.
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <functional>
+
+#include "persona/string_table.h"
+#include "players/player_log.h"
+#include "players/settings_file.h"
+#include "ui/about_dialog.h"
+#include "ui/analyzer_window.h"
+#include "ui/lang_window.h"
+#include "ui/pages.h"
+#include "ui/window_fixture.h"
+
+namespace tavli {
+namespace {
+
+struct Opened {
+  std::string name;   // the modal window's object name, empty for none
+  std::string title;
+};
+
+class SideWindowsWiringTest : public WindowFixture {
+ protected:
+  std::filesystem::path Folder() { return folder_.path().toStdString(); }
+
+  // Runs act; the modal window it opens is looked at, handled by inside (or
+  // closed) and reported.
+  Opened WhileModal(const std::function<void()>& act,
+                    const std::function<void(QWidget&)>& inside = {}) {
+    Opened opened;
+    QObject guard;  // the check is dropped when nothing modal was opened
+    QTimer::singleShot(0, &guard, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      opened = {modal->objectName().toStdString(), modal->windowTitle().toStdString()};
+      if (inside) inside(*modal);
+      else modal->close();
+    });
+    act();
+    return opened;
+  }
+
+  void PressIn(QWidget& window, const char* button) {
+    window.findChild<QPushButton*>(button)->click();
+  }
+
+  // New games until the computer has played a turn; earlier games are given up.
+  void PlayUntilTheComputerHasMoved() {
+    for (int tries = 0; tries < 50 && Window().GetGame().AnalyzerReport().empty(); ++tries) {
+      answers_.assign(4, Answer::Yes);
+      Trigger("NewGame");
+    }
+    ASSERT_FALSE(Window().GetGame().AnalyzerReport().empty());
+  }
+};
+
+TEST_F(SideWindowsWiringTest, MenuCommandsOpenTheirWindowsModally) {
+  struct Case {
+    const char* action;
+    const char* window;
+    std::string title;
+  };
+  for (const Case& c : {Case{"Command3", "LoadPlay", Text(kGreekBase, 33)},
+                        Case{"GInfo", "Infos", Text(kGreekBase, 32) + " : Tavli"},
+                        Case{"HelpWho", "frmAbout", Text(kGreekBase, 31)},
+                        Case{"HelpPlay", "Helpfrm", Text(kGreekBase, 79)}}) {
+    const Opened opened = WhileModal([&] { Trigger(c.action); });
+    EXPECT_EQ(opened.name, c.window) << c.action;
+    EXPECT_EQ(opened.title, c.title) << c.action;
+  }
+  // The statistics of an empty log say so first.
+  ASSERT_FALSE(asked_.empty());
+  EXPECT_EQ(asked_[0].text, Text(kGreekBase, 23));
+}
+
+TEST_F(SideWindowsWiringTest, ExplainShowsTheDonationWindow) {
+  const Opened opened = WhileModal([&] { Window().Back().Explain()->click(); },
+                                   [&](QWidget& bank) { PressIn(bank, "Command1"); });
+  EXPECT_EQ(opened.name, "Bank1");
+}
+
+TEST_F(SideWindowsWiringTest, PickersChangeTheBoardAndTheCheckersOnceAGameRuns) {
+  Trigger("NewGame");
+  const Opened board = WhileModal([&] { Trigger("MTavli"); }, [](QWidget& picker) {
+    QTest::mouseClick(picker.findChild<QWidget*>("Image4"), Qt::LeftButton);
+    picker.close();
+  });
+  EXPECT_EQ(board.name, "SelectTv");
+  EXPECT_EQ(settings_.BoardStyle, 3);
+
+  const Opened checkers = WhileModal([&] { Trigger("MPoulia"); }, [](QWidget& picker) {
+    QTest::mouseClick(picker.findChild<QWidget*>("Image2(6)"), Qt::LeftButton);
+    picker.close();
+  });
+  EXPECT_EQ(checkers.name, "SelectPou");
+  EXPECT_EQ(settings_.PieceStyle[1], 7);
+  ExpectTableShowsBoard();  // every checker drawn again in the new picture
+}
+
+TEST_F(SideWindowsWiringTest, AkinShowsTheComputersLastTurnAndHidesIt) {
+  PlayUntilTheComputerHasMoved();
+  Trigger("Akin");
+  auto* Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
+  ASSERT_NE(Deb1, nullptr);
+  EXPECT_TRUE(Deb1->isVisible());
+  EXPECT_TRUE(Window().FindAction("Akin")->isChecked());
+  EXPECT_EQ(Deb1->Report(),
+            QString::fromStdString(Window().GetGame().AnalyzerReport()).replace("\r\n", "\n"));
+
+  Trigger("Akin");
+  EXPECT_FALSE(Window().FindAction("Akin")->isChecked());
+  Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
+  ASSERT_NE(Deb1, nullptr);
+  EXPECT_FALSE(Deb1->isVisible());
+  EXPECT_EQ(Deb1->Report().toStdString(), "Debuger Machine V1.0\n");
+}
+
+TEST_F(SideWindowsWiringTest, TheAboutSliderHoldsAndSetsTheGamesChatterRate) {
+  auto* about = Window().findChild<AboutDialog*>("frmAbout");
+  ASSERT_NE(about, nullptr);  // loaded at start-up, hidden
+  EXPECT_FALSE(about->isVisible());
+  auto* slider = about->findChild<QSlider*>("Sl1");
+  EXPECT_EQ(slider->value() + 3, Window().GetGame().GetExtras()[kChatterRate]);
+  slider->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(Window().GetGame().GetExtras()[kChatterRate], 3);
+}
+
+TEST_F(SideWindowsWiringTest, TheEnglishButtonGivesTheAboutWindowEnglishCaptions) {
+  Window().Activate();  // no language yet: the Lang window opens
+  ASSERT_NE(Window().Lang(), nullptr);
+  answers_ = {Answer::Yes};
+  QTest::mouseClick(Window().Lang()->EnglishButton(), Qt::LeftButton);
+  EXPECT_EQ(Window().findChild<AboutDialog*>("frmAbout")->windowTitle().toStdString(),
+            Text(kEnglishBase, 31));
+}
+
+// The first activation after a language was chosen.
+TEST_F(SideWindowsWiringTest, DonationNoticeAfterMoreThanOneGameUnlessSilenced) {
+  GameRecord game;
+  game.Winner = 1;
+  game.Kind = 1;
+  for (const bool silenced : {false, true}) {
+    for (int i = 0; i < 2; ++i) AppendGameRecord(Folder(), kDefaultPlayerFile, game);
+    if (silenced) ASSERT_TRUE(WriteNoBankMark(Folder()));
+    settings_ = Settings{};
+    settings_.LangChoice = kLangEnglish;
+    Open();
+    const Opened opened = WhileModal([&] { Window().Activate(); },
+                                     [&](QWidget& bank) { PressIn(bank, "Command1"); });
+    EXPECT_EQ(opened.name, silenced ? "" : "Bank1") << silenced;
+  }
+}
+
+}  // namespace
+}  // namespace tavli
