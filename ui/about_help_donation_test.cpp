@@ -56,8 +56,8 @@ TEST_F(AboutTest, LinksOpenTheConfiguredAddresses) {
   Click(*about, "Label2(1)");
   Click(*about, "Label2(0)");
   Click(*about, "Label2(3)");
-  EXPECT_EQ(opened, std::vector<std::string>({links::kFirstContact, links::kSecondContact,
-                                              links::kHomePage}));
+  EXPECT_EQ(opened, std::vector<std::string>(
+                        {links::kFirstContact, links::kSecondContact, links::kHomePage}));
   EXPECT_EQ(LabelText(*about, "Label2(1)"), "velisa@example.org");
   EXPECT_EQ(LabelText(*about, "Label2(0)"), "");
   Control<QPushButton>(*about, "Command1(1)").click();
@@ -76,7 +76,7 @@ TEST_F(AboutTest, CaptionsFollowTheLanguageOfTheirLoad) {
   EXPECT_EQ(Button(2), Text(kGreekBase, 129));
   settings.LangBase = kEnglishBase;
   about->show();
-  EXPECT_EQ(Button(2), Text(kGreekBase, 129));  // loaded before the change
+  EXPECT_EQ(Button(2), Text(kGreekBase, 129));          // loaded before the change
   Control<QPushButton>(*about, "Command1(2)").click();  // "Go back" unloads it
   EXPECT_FALSE(about->isVisible());
   about->show();

@@ -25,8 +25,8 @@ QString ForDisplay(const std::string& text) {
 }  // namespace
 
 AnalyzerWindow::AnalyzerWindow(int langBase, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
-                         Qt::CustomizeWindowHint),
+    : QWidget(owner,
+              Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       Frame1_(new QGroupBox(this)),
       Text1_(new QPlainTextEdit(Frame1_)) {
   setObjectName("Deb1");
@@ -88,8 +88,6 @@ bool MovesAnalyzer::Toggle(int langBase) {
   return checked_;
 }
 
-void MovesAnalyzer::Close() {
-  delete window_.data();
-}
+void MovesAnalyzer::Close() { delete window_.data(); }
 
 }  // namespace tavli

@@ -68,7 +68,7 @@ TEST_F(AnalyzerTest, FollowingTheGameTakesOnlyANewReport) {
   analyzer.Follow(kGreekBase, kTurnReport);
   ASSERT_NE(analyzer.Window(), nullptr);
   analyzer.Toggle(kGreekBase);
-  analyzer.Toggle(kGreekBase);  // started over
+  analyzer.Toggle(kGreekBase);               // started over
   analyzer.Follow(kGreekBase, kTurnReport);  // the same turn, seen again
   EXPECT_EQ(analyzer.Window()->Report().toStdString(), "Debuger Machine V1.0\n");
 }

@@ -321,8 +321,8 @@ bool MainWindow::SelfCheckPassed() { return SelfCheck(ResFolder()).empty(); }
 // The donation notice comes with the donation window.
 void MainWindow::MaybeShowDonationNotice() {
   const auto countGames = [this] {
-    return StatisticsDialog(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this)
-        .Compute(StatisticsMode::Silent);
+    StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
+    return Infos.Compute(StatisticsMode::Silent);
   };
   if (DonationDialog::NoticeDue(dataFolder_, countGames)) ShowDonation();
 }
@@ -526,7 +526,8 @@ Ask MainWindow::Asker() {
 
 // Modal from "Select Player"; not modal when a full log sends the player here.
 void MainWindow::OpenPlayerSelection(bool modal) {
-  auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), [this](const std::string&) { DrawBoard(); }, this);
+  const auto showName = [this](const std::string&) { DrawBoard(); };
+  auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), showName, this);
   LoadPlay->setAttribute(Qt::WA_DeleteOnClose);
   if (modal) LoadPlay->exec();
   else LoadPlay->show();
@@ -540,9 +541,10 @@ void MainWindow::ShowStatistics() {
 
 AboutDialog& MainWindow::About() {
   if (!frmAbout_) {
-    AboutDialog::Services services{[this](int rate) { game_.SetChatterRate(rate); },
-                                   [this](const std::string& address) { screen_.OpenLink(QString::fromStdString(address)); },
-                                   [this] { ShowDonation(); }};
+    AboutDialog::Services services;
+    services.setChatterRate = [this](int rate) { game_.SetChatterRate(rate); };
+    services.openLink = [this](const std::string& address) { screen_.OpenLink(QString::fromStdString(address)); };
+    services.showDonation = [this] { ShowDonation(); };
     frmAbout_ = std::make_unique<AboutDialog>(settings_, ResFolder(), std::move(services), this);
   }
   return *frmAbout_;

@@ -11,8 +11,8 @@
 
 #include "core/game.h"
 #include "core/settings.h"
-#include "ui/pictures.h"
 #include "ui/analyzer_window.h"
+#include "ui/pictures.h"
 #include "ui/qt_screen.h"
 #include "ui/side_window_services.h"
 

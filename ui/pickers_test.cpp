@@ -28,8 +28,8 @@ TEST_F(PickersTest, EachBoardSampleChoosesItsStyleAndRedrawsAtOnce) {
     int style;
   };
   int clicks = 0;
-  for (const Case& c : {Case{"Image3", 2}, Case{"Image1", 0}, Case{"Image4", 3},
-                        Case{"Image2", 1}, Case{"Image2", 1}}) {
+  for (const Case& c : {Case{"Image3", 2}, Case{"Image1", 0}, Case{"Image4", 3}, Case{"Image2", 1},
+                        Case{"Image2", 1}}) {
     Click(picker, c.image);
     EXPECT_EQ(settings.BoardStyle, c.style) << c.image;
     EXPECT_EQ(redraws, ++clicks);

@@ -141,8 +141,8 @@ void PlayerSelectDialog::Cancel() {
 }
 
 void PlayerSelectDialog::Delete() {
-  const Answer answer = ask_(TextMessage(settings_.LangBase, kSureToDelete, kHeyMen,
-                                         Icon::Critical, Buttons::YesNo, Answer::No));
+  const Answer answer = ask_(TextMessage(settings_.LangBase, kSureToDelete, kHeyMen, Icon::Critical,
+                                         Buttons::YesNo, Answer::No));
   // Only ever a ".usr" log directly inside the data folder.
   if (answer == Answer::Yes && !settings_.PlayerFile.empty() &&
       DeletePlayerFile(dataFolder_, settings_.PlayerFile)) {

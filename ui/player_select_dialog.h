@@ -28,8 +28,7 @@ class PlayerSelectDialog : public QDialog {
  public:
   // showName puts a player's name into the main window's name1 (and redraws).
   PlayerSelectDialog(Settings& settings, std::filesystem::path dataFolder, Ask ask,
-                     std::function<void(const std::string&)> showName,
-                     QWidget* parent = nullptr);
+                     std::function<void(const std::string&)> showName, QWidget* parent = nullptr);
 
   // The list's entries, in the order shown.
   QStringList Entries() const;

@@ -4,8 +4,8 @@
 
 namespace tavli {
 
-QPixmap SamplePicture(const std::filesystem::path& resFolder, const std::string& name,
-                      QSize size, int style) {
+QPixmap SamplePicture(const std::filesystem::path& resFolder, const std::string& name, QSize size,
+                      int style) {
   const QPixmap picture(QString::fromStdString((resFolder / name).string()));
   if (!picture.isNull()) {
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -10,7 +10,7 @@
 
 namespace tavli {
 
-QPixmap SamplePicture(const std::filesystem::path& resFolder, const std::string& name,
-                      QSize size, int style);
+QPixmap SamplePicture(const std::filesystem::path& resFolder, const std::string& name, QSize size,
+                      int style);
 
 }  // namespace tavli

@@ -57,7 +57,9 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path data = temp.path().toStdString();
   WriteSampleLogs(data);
   tavli::QtScreen screen({}, {.sound = false});
-  const tavli::Ask ask = [&screen](const tavli::Message& message) { return screen.ShowMessage(message); };
+  const tavli::Ask ask = [&screen](const tavli::Message& message) {
+    return screen.ShowMessage(message);
+  };
 
   if (window == "players") {
     tavli::PlayerSelectDialog(settings, data, ask, nullptr).exec();

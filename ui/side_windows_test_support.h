@@ -3,11 +3,12 @@
 // game's own log writer.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "players/player_log.h"

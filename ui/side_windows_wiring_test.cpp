@@ -19,7 +19,7 @@ namespace tavli {
 namespace {
 
 struct Opened {
-  std::string name;   // the modal window's object name, empty for none
+  std::string name;  // the modal window's object name, empty for none
   std::string title;
 };
 
@@ -37,8 +37,10 @@ class SideWindowsWiringTest : public WindowFixture {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) return;
       opened = {modal->objectName().toStdString(), modal->windowTitle().toStdString()};
-      if (inside) inside(*modal);
-      else modal->close();
+      if (inside)
+        inside(*modal);
+      else
+        modal->close();
     });
     act();
     return opened;
@@ -85,17 +87,21 @@ TEST_F(SideWindowsWiringTest, ExplainShowsTheDonationWindow) {
 
 TEST_F(SideWindowsWiringTest, PickersChangeTheBoardAndTheCheckersOnceAGameRuns) {
   Trigger("NewGame");
-  const Opened board = WhileModal([&] { Trigger("MTavli"); }, [](QWidget& picker) {
-    QTest::mouseClick(picker.findChild<QWidget*>("Image4"), Qt::LeftButton);
-    picker.close();
-  });
+  const Opened board =
+      WhileModal([&] { Trigger("MTavli"); },
+                 [](QWidget& picker) {
+                   QTest::mouseClick(picker.findChild<QWidget*>("Image4"), Qt::LeftButton);
+                   picker.close();
+                 });
   EXPECT_EQ(board.name, "SelectTv");
   EXPECT_EQ(settings_.BoardStyle, 3);
 
-  const Opened checkers = WhileModal([&] { Trigger("MPoulia"); }, [](QWidget& picker) {
-    QTest::mouseClick(picker.findChild<QWidget*>("Image2(6)"), Qt::LeftButton);
-    picker.close();
-  });
+  const Opened checkers =
+      WhileModal([&] { Trigger("MPoulia"); },
+                 [](QWidget& picker) {
+                   QTest::mouseClick(picker.findChild<QWidget*>("Image2(6)"), Qt::LeftButton);
+                   picker.close();
+                 });
   EXPECT_EQ(checkers.name, "SelectPou");
   EXPECT_EQ(settings_.PieceStyle[1], 7);
   ExpectTableShowsBoard();  // every checker drawn again in the new picture
@@ -149,8 +155,8 @@ TEST_F(SideWindowsWiringTest, DonationNoticeAfterMoreThanOneGameUnlessSilenced) 
     settings_ = Settings{};
     settings_.LangChoice = kLangEnglish;
     Open();
-    const Opened opened = WhileModal([&] { Window().Activate(); },
-                                     [&](QWidget& bank) { PressIn(bank, "Command1"); });
+    const Opened opened =
+        WhileModal([&] { Window().Activate(); }, [&](QWidget& bank) { PressIn(bank, "Command1"); });
     EXPECT_EQ(opened.name, silenced ? "" : "Bank1") << silenced;
   }
 }

@@ -156,10 +156,10 @@ void StatisticsDialog::ShowLabels() {
   } else {
     for (int i = 1; i <= 3; ++i) Label_[i]->setText(Fixed(kStatsEmptyLastGame));
   }
-  GameAre_->setTitle(labels_.GamesCounted ? Caption(base, kGamesBefore) +
-                                                QString::number(*labels_.GamesCounted) +
-                                                Caption(base, kGamesAfter)
-                                          : Fixed(kStatsEmptyGameCount));
+  GameAre_->setTitle(labels_.GamesCounted
+                         ? Caption(base, kGamesBefore) + QString::number(*labels_.GamesCounted) +
+                               Caption(base, kGamesAfter)
+                         : Fixed(kStatsEmptyGameCount));
 }
 
 int StatisticsDialog::Compute(StatisticsMode mode) {
