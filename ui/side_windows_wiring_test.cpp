@@ -151,7 +151,9 @@ TEST_F(SideWindowsWiringTest, DonationNoticeAfterMoreThanOneGameUnlessSilenced) 
   game.Kind = 1;
   for (const bool silenced : {false, true}) {
     for (int i = 0; i < 2; ++i) AppendGameRecord(Folder(), kDefaultPlayerFile, game);
-    if (silenced) ASSERT_TRUE(WriteNoBankMark(Folder()));
+    if (silenced) {
+      ASSERT_TRUE(WriteNoBankMark(Folder()));
+    }
     settings_ = Settings{};
     settings_.LangChoice = kLangEnglish;
     Open();
