@@ -192,6 +192,11 @@ void BoardView::ShowDie(Die& die, const DieView& view) {
   update(rect);
 }
 
+std::string BoardView::DieShows(int which) const {
+  const Die& die = dice_[which];
+  return die.visible ? die.picture.name : std::string();
+}
+
 void BoardView::ShowTable(const TableView& view, const Settings& settings) {
   ShowDie(dice_[0], view.boardDie1);
   ShowDie(dice_[1], view.boardDie2);

@@ -44,6 +44,8 @@ class BoardView : public QWidget {
   // The centre of image k in this widget's coordinates.
   QPoint ImageCentre(int image) const;
   QRect DieRect(int which) const;
+  // The picture board die 0 or 1 shows: its resource name, empty when hidden.
+  std::string DieShows(int which) const;
   QRect PlayerDrinkRect() const;
   QRect PersonaCupRect() const;
   // How many times an image was given a picture or cleared.

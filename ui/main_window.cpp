@@ -72,7 +72,8 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QtS
       settings_(settings),
       dataFolder_(std::move(dataFolder)),
       pictures_(ResFolder()),
-      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); }},
+      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); },
+               [this] { ShowTableView(); }},
               std::move(screen)),
       game_(screen_, settings_, dataFolder_) {
   setObjectName("Mainfrm");

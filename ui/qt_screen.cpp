@@ -35,6 +35,8 @@ QtScreen::QtScreen(Window window, Options options)
 }
 
 Answer QtScreen::ShowMessage(const Message& message) {
+  // The box may come in the middle of a throw: show the dice behind it.
+  if (window_.showTableView) window_.showTableView();
   if (responder_) return responder_(message);
   QMessageBox box(BoxIcon(message.icon), FromUtf8(message.title), FromUtf8(message.text), QMessageBox::NoButton,
                   window_.widget);
@@ -67,6 +69,7 @@ void QtScreen::Redraw() {
 // Paints the parts waiting to be painted now, inside a handler that runs on;
 // no other event is handled meanwhile.
 void QtScreen::Refresh() {
+  if (window_.showTableView) window_.showTableView();
   if (window_.widget) QCoreApplication::sendPostedEvents(window_.widget->window(), QEvent::UpdateRequest);
 }
 

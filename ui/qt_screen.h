@@ -21,11 +21,13 @@ bool IsSafeLink(const QString& address);
 class QtScreen : public Screen {
  public:
   // What the window does for the screen: redraw the board from the game,
-  // and put a text into the message line.
+  // put a text into the message line, and bring the dice, cups and strip in
+  // line with the game before it repaints in the middle of a game event.
   struct Window {
     QWidget* widget = nullptr;  // parent of the message boxes, repainted by Refresh
     std::function<void()> drawBoard;
     std::function<void(const QString&)> setMessageLine;
+    std::function<void()> showTableView;
   };
 
   // Tests answer the message boxes themselves, and run without sound and

@@ -34,6 +34,7 @@ class WindowFixture : public testing::Test {
 
   Answer Respond(const Message& message) {
     asked_.push_back(message);
+    diceBehindBox_.push_back(Table().DieShows(0) + " " + Table().DieShows(1));
     if (message.buttons == Buttons::Ok) return Answer::Ok;
     if (answers_.empty()) return message.defaultAnswer;
     const Answer answer = answers_.front();
@@ -89,6 +90,7 @@ class WindowFixture : public testing::Test {
   QTemporaryDir folder_;
   Settings settings_;
   std::deque<Answer> answers_;
+  std::vector<std::string> diceBehindBox_;  // the board dice as each box was shown
   std::vector<Message> asked_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -2,8 +2,10 @@
 // dice and the cups, and the menu commands, with the drawn table compared to
 // the game's board.
 #include <QAction>
+#include <cstdio>
 #include <random>
 
+#include "persona/string_table.h"
 #include "ui/bottom_strip.h"
 #include "ui/clickable_label.h"
 #include "ui/pages.h"
@@ -21,6 +23,22 @@ TEST_F(WindowPlayTest, NewGameDrawsTheOpeningPositionAndADieToThrow) {
   ASSERT_EQ(State().GamePhase, kInPlay);
   ExpectTableShowsBoard();
   EXPECT_FALSE(Window().Start().isVisible());
+}
+
+TEST_F(WindowPlayTest, TheOpeningThrowsShowTheirDiceBehindTheirMessages) {
+  Trigger("NewGame");
+  const std::string brought = Text(settings_.LangBase, 20);
+  int shown = 0;
+  for (size_t i = 0; i < asked_.size(); ++i) {
+    if (!asked_[i].text.starts_with(brought)) continue;
+    const int total = std::stoi(asked_[i].text.substr(brought.size()));
+    int d1 = 0, d2 = 0;
+    ASSERT_EQ(std::sscanf(diceBehindBox_[i].c_str(), "Zar%d.GIF Zar%d.GIF", &d1, &d2), 2)
+        << diceBehindBox_[i];
+    EXPECT_EQ(d1 + d2, total);
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(WindowPlayTest, ClicksOnCheckersPlayTheTurnAndTheTableFollows) {
