@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/self_play.h"
-#include "core/position_text.h"
 #include "engine/generation.h"
 #include "engine/scoring.h"
 #include "engine/selection.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

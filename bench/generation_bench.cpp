@@ -2,8 +2,8 @@
 // as in a real turn.
 #include <benchmark/benchmark.h>
 
-#include "core/position_text.h"
 #include "engine/generation.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

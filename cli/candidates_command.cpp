@@ -4,9 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/turn_scratch.h"
-#include "core/position_text.h"
 #include "engine/generation.h"
 #include "engine/scoring.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "core/position_text.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

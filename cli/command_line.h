@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace tavli {
 

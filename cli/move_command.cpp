@@ -5,9 +5,9 @@
 
 #include "cli/commands.h"
 #include "cli/turn_scratch.h"
-#include "core/position_text.h"
 #include "engine/computer_move.h"
 #include "engine/generation.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "core/dice_rules.h"
-#include "core/position_text.h"
 #include "engine/computer_move.h"
 #include "engine/generation.h"
+#include "state/dice_rules.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/turn_scratch.h"
-#include "core/random.h"
+#include "state/random.h"
 
 namespace tavli {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/position_text.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/table_view.h"
 #include "engine/engine_host.h"
 #include "engine/move_table.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/table_view.h"
 
 namespace tavli {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/game_state.h"
 #include "engine/computer_turn.h"
 #include "engine/move_table.h"
 #include "engine/weights.h"
+#include "state/game_state.h"
 
 namespace tavli {
 

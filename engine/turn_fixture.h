@@ -2,6 +2,8 @@
 // that writes down what the engine asked of the game.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -9,10 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "core/position_text.h"
 #include "engine/computer_turn.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

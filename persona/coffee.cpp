@@ -1,8 +1,8 @@
 #include "persona/coffee.h"
 
-#include "core/pace.h"
 #include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
+#include "state/pace.h"
 
 namespace tavli {
 

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "core/random.h"
-#include "core/table_view.h"
 #include "persona/persona.h"
+#include "state/random.h"
+#include "state/table_view.h"
 
 namespace tavli {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/random.h"
-#include "core/screen.h"
-#include "core/settings.h"
+#include "state/random.h"
+#include "state/screen.h"
+#include "state/settings.h"
 
 namespace tavli {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace tavli {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "core/settings.h"
 #include "persona/self_check.h"
+#include "state/settings.h"
 
 namespace tavli {
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 #include <sstream>
 
-#include "core/settings.h"
 #include "persona/resource_names.h"
 #include "persona/string_table.h"
+#include "state/settings.h"
 
 namespace tavli {
 

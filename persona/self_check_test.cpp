@@ -1,13 +1,13 @@
 #include "persona/self_check.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
-#include "core/settings.h"
 #include "persona/string_table.h"
+#include "state/settings.h"
 
 namespace tavli {
 namespace {

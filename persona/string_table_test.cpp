@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/settings.h"
 #include "persona/fixed_texts.h"
+#include "state/settings.h"
 
 namespace tavli {
 namespace {

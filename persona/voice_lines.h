@@ -3,8 +3,8 @@
 // not she speaks.
 #pragma once
 
-#include "core/game_state.h"
 #include "persona/persona.h"
+#include "state/game_state.h"
 
 namespace tavli {
 

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "core/position_text.h"
 #include "persona/persona_fixture.h"
 #include "persona/sound_effects.h"
 #include "persona/string_table.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace tavli {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace tavli {
 

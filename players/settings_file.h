@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
 #include "players/record_coding.h"
+#include "state/settings.h"
 
 namespace tavli {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
+#include "state/screen.h"
 
 namespace tavli {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/settings.h"
+#include "state/settings.h"
 #include "ui/side_window_services.h"
 
 class QGroupBox;

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persona/string_table.h"
 #include "testing/temp_folder.h"
 #include "ui/side_windows_test_support.h"

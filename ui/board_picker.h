@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 namespace tavli {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/settings.h"
-#include "core/table_view.h"
+#include "state/game_state.h"
+#include "state/settings.h"
+#include "state/table_view.h"
 #include "ui/board_geometry.h"
 
 class QLabel;

@@ -1,11 +1,12 @@
 #include "ui/board_view.h"
 
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "core/position_text.h"
+#include "state/position_text.h"
 #include "ui/pictures.h"
 
 namespace tavli {

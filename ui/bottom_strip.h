@@ -5,8 +5,8 @@
 
 #include <QGroupBox>
 
-#include "core/settings.h"
-#include "core/table_view.h"
+#include "state/settings.h"
+#include "state/table_view.h"
 
 class QLabel;
 class QProgressBar;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 class QGroupBox;
 

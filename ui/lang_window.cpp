@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/screen.h"
 #include "persona/fixed_texts.h"
+#include "state/screen.h"
 
 namespace tavli {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/settings.h"
+#include "state/settings.h"
 
 class QCheckBox;
 class QPushButton;

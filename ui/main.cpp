@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "core/settings.h"
 #include "players/data_folder.h"
+#include "state/settings.h"
 #include "ui/main_window.h"
 
 namespace {

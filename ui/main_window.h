@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game.h"
-#include "core/settings.h"
+#include "game/game.h"
+#include "state/settings.h"
 #include "ui/analyzer_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_screen.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/settings.h"
+#include "state/settings.h"
 #include "ui/side_window_services.h"
 
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/screen.h"
+#include "state/screen.h"
 #include "ui/sound_player.h"
 
 class QWidget;

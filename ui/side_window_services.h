@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/screen.h"
 #include "persona/string_table.h"
+#include "state/screen.h"
 
 namespace tavli {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/settings.h"
+#include "state/settings.h"
 #include "ui/main_window.h"
 
 namespace {

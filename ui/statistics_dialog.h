@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/settings.h"
 #include "players/statistics.h"
+#include "state/settings.h"
 #include "ui/side_window_services.h"
 
 class QGroupBox;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/position_text.h"
+#include "state/position_text.h"
 #include "persona/resource_names.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"

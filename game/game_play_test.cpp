@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "core/game_fixture.h"
+#include "game/game_fixture.h"
 #include "persona/fixed_texts.h"
 
 namespace tavli {

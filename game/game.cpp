@@ -1,11 +1,11 @@
-#include "core/game.h"
+#include "game/game.h"
 
 #include <utility>
 
-#include "core/pace.h"
 #include "persona/coffee.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
+#include "state/pace.h"
 
 namespace tavli {
 

@@ -1,11 +1,11 @@
-#include "core/step_tests.h"
+#include "game/step_tests.h"
 
 #include <gtest/gtest.h>
 
-#include "core/position_text.h"
 #include "persona/fixed_texts.h"
 #include "persona/persona_fixture.h"
 #include "persona/string_table.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

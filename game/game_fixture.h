@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/game_probe.h"
+#include "game/game.h"
+#include "game/game_probe.h"
 #include "persona/string_table.h"
 #include "players/player_log.h"
 #include "testing/scripted_screen.h"

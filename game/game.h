@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/screen.h"
-#include "core/settings.h"
-#include "core/step_tests.h"
-#include "core/table_view.h"
 #include "engine/computer_turn.h"
 #include "engine/engine_host.h"
 #include "engine/move_table.h"
+#include "game/step_tests.h"
 #include "persona/persona.h"
 #include "players/game_record.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/screen.h"
+#include "state/settings.h"
+#include "state/table_view.h"
 
 namespace tavli {
 

@@ -1,13 +1,13 @@
-#include "core/dice.h"
+#include "game/dice.h"
 
-#include "core/dice_rules.h"
-#include "core/game.h"
-#include "core/pace.h"
+#include "game/game.h"
 #include "persona/coffee.h"
 #include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
 #include "persona/string_table.h"
 #include "persona/voice_lines.h"
+#include "state/dice_rules.h"
+#include "state/pace.h"
 
 namespace tavli {
 

@@ -1,12 +1,12 @@
-#include "core/dice.h"
+#include "game/dice.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "core/game_fixture.h"
-#include "core/position_text.h"
+#include "game/game_fixture.h"
 #include "persona/string_table.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

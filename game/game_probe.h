@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
-#include "core/position_text.h"
+#include "game/game.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

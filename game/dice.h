@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/game_state.h"
-#include "core/random.h"
 #include "players/game_record.h"
+#include "state/game_state.h"
+#include "state/random.h"
 
 namespace tavli {
 

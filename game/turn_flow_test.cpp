@@ -3,7 +3,7 @@
 #include <chrono>
 #include <regex>
 
-#include "core/game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace tavli {
 namespace {

@@ -1,13 +1,13 @@
 // A game from the New Game command to its end: set-up, the opening roll, the
 // computer's turn, the player passing the turn, and giving up.
-#include "core/game.h"
-#include "core/pace.h"
 #include "engine/computer_move.h"
 #include "engine/generation.h"
+#include "game/game.h"
 #include "persona/coffee.h"
 #include "persona/voice_lines.h"
 #include "players/ole_date.h"
 #include "players/player_log.h"
+#include "state/pace.h"
 
 namespace tavli {
 

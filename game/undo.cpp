@@ -1,7 +1,7 @@
 // Taking back the player's last turn with the computer's reply to it. The
 // persona counts: warnings at the second and third undo, and the fourth ends
 // the game.
-#include "core/game.h"
+#include "game/game.h"
 #include "persona/resource_names.h"
 
 namespace tavli {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_fixture.h"
+#include "game/game_fixture.h"
 
 namespace tavli {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace tavli {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"

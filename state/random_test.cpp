@@ -1,8 +1,8 @@
-#include "core/random.h"
+#include "state/random.h"
 
 #include <gtest/gtest.h>
 
-#include "core/dice_rules.h"
+#include "state/dice_rules.h"
 
 namespace tavli {
 namespace {

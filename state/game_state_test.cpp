@@ -1,8 +1,8 @@
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 #include <gtest/gtest.h>
 
-#include "core/position_text.h"
+#include "state/position_text.h"
 
 namespace tavli {
 namespace {

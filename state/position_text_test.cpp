@@ -1,4 +1,4 @@
-#include "core/position_text.h"
+#include "state/position_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // draw several remarks; the last one stays in the message line.
 #pragma once
 
-#include "core/game_state.h"
 #include "persona/persona.h"
+#include "state/game_state.h"
 
 namespace tavli {
 

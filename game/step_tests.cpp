@@ -1,4 +1,4 @@
-#include "core/step_tests.h"
+#include "game/step_tests.h"
 
 #include "persona/fixed_texts.h"
 
