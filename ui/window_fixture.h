@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "state/position_text.h"
 #include "persona/resource_names.h"
+#include "state/position_text.h"
 #include "ui/board_view.h"
 #include "ui/main_window.h"
 
