@@ -104,10 +104,12 @@ void Game::ThrowDice() {
   } else {
     drawn = DrawFairDice(rng_);
     view_.thinkBar.value = 0;
-    undo_.UndoDie1 = static_cast<i16>(drawn.Zari1);
-    undo_.UndoDie2 = static_cast<i16>(drawn.Zari2);
-    if (drawn.Zari1 == drawn.Zari2 && drawn.Zari1 >= 4) ++state_.TurnStats[3];
   }
+  if (!fixedThrows_.empty()) {
+    drawn = fixedThrows_.front();
+    fixedThrows_.pop_front();
+  }
+  if (!computerThrows && drawn.Zari1 == drawn.Zari2 && drawn.Zari1 >= 4) ++state_.TurnStats[3];
   view_.zari1 = drawn.Zari1;
   view_.zari2 = drawn.Zari2;
   state_.Die1 = static_cast<i16>(drawn.Zari1);
@@ -127,6 +129,7 @@ void Game::ThrowDice() {
   view_.boardDie2.picture = state_.Die2;
   view_.throwDiePicture = kNoPicture;
   state_.ThrowKind = state_.Die1 == state_.Die2 ? 2 : 1;
+  if (!computerThrows) TakeUndoSnapshot();
 
   if (state_.PlayerBar > 0 && !computerThrows && CheckStep(kCanEnter) == kCannotEnter)
     PassTurnToComputer();

@@ -115,7 +115,7 @@ TEST(StatusLine, ShowsBothSidesPipsDoublesAndBarOrOffCounts) {
 using PlayerThrow = GameFixture;
 
 // Doubles while the computer waits on the bar are played as an ordinary
-// throw and counted as one; the undo keeps the throw as drawn.
+// throw and counted as one; an undo gives back the throw as it was played.
 TEST_F(PlayerThrow, DoublesWhileTheComputerIsOnTheBarArePlayedAsAnOrdinaryThrow) {
   int seen = 0;
   for (int seed = 0; seed < 400 && seen < 3; ++seed) {
@@ -130,7 +130,8 @@ TEST_F(PlayerThrow, DoublesWhileTheComputerIsOnTheBarArePlayedAsAnOrdinaryThrow)
     EXPECT_EQ(State().ThrowKind, 1);
     EXPECT_EQ(GameProbe::Record(game).PlayerPips, 11);
     EXPECT_EQ(GameProbe::Record(game).Doubles[2], 0);
-    EXPECT_EQ(GameProbe::Undo(game).UndoDie1, 6);
+    EXPECT_EQ(GameProbe::Undo(game).UndoDie1, 5);
+    EXPECT_EQ(GameProbe::Undo(game).UndoThrowKind, 1);
   }
   EXPECT_GT(seen, 0);
 }

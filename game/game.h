@@ -4,12 +4,14 @@
 // accessors and paints it when the screen is asked to redraw or refresh.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "engine/computer_turn.h"
 #include "engine/engine_host.h"
 #include "engine/move_table.h"
+#include "game/dice.h"
 #include "game/step_tests.h"
 #include "persona/persona.h"
 #include "players/game_record.h"
@@ -21,16 +23,17 @@
 
 namespace tavli {
 
-// The position and dice at the start of the player's last turn, which an undo
-// gives back, and the count of undos in this game.
+// The player's last turn as it began, which an undo gives back: the
+// position, the dice as they were to be played and their kind, all taken at
+// the player's throw. And the count of undos in this game.
 struct UndoSnapshot {
   BoardCells UndoBoard;
   i16 UndoPlayerBar = 0;
   i16 UndoComputerBar = 0;
   i16 UndoPlayerOff = 0;
   i16 UndoComputerOff = 0;
-  i16 UndoThrowKind = 0;  // 0 when the snapshot was taken before any throw
-  i16 UndoDie1 = 0;       // the player's last throw as drawn; 0 before the first
+  i16 UndoThrowKind = 0;
+  i16 UndoDie1 = 0;  // 0 while the player has no turn to take back
   i16 UndoDie2 = 0;
   i16 UndoCount = 0;  // 4 ends the game; 5 marks the refused New Game
 };
@@ -57,6 +60,8 @@ class Game : private EngineHost {
   const TableView& View() const { return view_; }
   const std::string& AnalyzerReport() const { return report_; }
   const Extras& GetExtras() const { return extras_; }
+  const ClickState& Clicks() const { return clicks_; }
+  const UndoSnapshot& UndoState() const { return undo_; }
 
   // Start-up and closing
   void StartUp();
@@ -78,6 +83,13 @@ class Game : private EngineHost {
   void ChooseDrink(Drink drink);
   void StopCoffee();
 
+  // Replays. A running game in the position's board, bars and borne-off
+  // counts, the player to move, nothing thrown and nothing to undo.
+  void SetUpPosition(const GameState& position);
+  // The values of a coming throw instead of the drawn ones: the throws fixed
+  // come first, in order, whichever side makes them. REQUIRES: 1 <= die <= 6.
+  void FixComingThrow(int die1, int die2);
+
  private:
   friend struct GameProbe;  // tests set up positions through it
 
@@ -98,18 +110,17 @@ class Game : private EngineHost {
   void ShowStatusLine();
 
   // Player move input
-  // What the step of one click did to the dice.
-  enum class StepFlag { None, Applied, UsedDie1, UsedBothDice };
   int CheckStep(int mode);
   bool GameNotRunning();
+  bool RaiseStage(int image);
   bool RightClickStep(int place);
-  void LeftClickPlace(int image, int place);
+  void LeftClickPlace(int place);
   void ShowSelection(int point);
-  bool CompleteStep(int mode, StepFlag& flag);
-  void OneStrokeForBothDice(StepFlag& flag);
+  bool CompleteStep(int mode);
+  bool OneStrokeForBothDice();
   void EndOfPair();
   void RecoverFromInconsistency();
-  void MarkDiceUsed(int from, int to, StepFlag& flag);
+  void MarkDieUsed(int from, int to);
   void ApplyPlayerStep();
   void BearOff(int from);
   void Enter(int to);
@@ -144,6 +155,7 @@ class Game : private EngineHost {
   UndoSnapshot undo_;
   GameRecord record_;
   ClickState clicks_;
+  std::deque<DrawnThrow> fixedThrows_;  // see FixComingThrow
   i16 RandomStyle = 0;  // -1 for a game the computer plays more boldly
 
   Persona persona_{screen_, settings_, rng_, extras_};

@@ -13,6 +13,7 @@
 #include "game/game_probe.h"
 #include "persona/string_table.h"
 #include "players/player_log.h"
+#include "state/position_text.h"
 #include "testing/scripted_screen.h"
 
 namespace tavli {
@@ -33,11 +34,16 @@ struct GameFixture : ::testing::Test {
   GameState& State() { return GameProbe::State(game); }
   ClickState& Clicks() { return GameProbe::Clicks(game); }
 
-  void Click(int point) { game.HandleBoardClick(1, ImageOfPoint(point)); }
-  void RightClick(int point) { game.HandleBoardClick(2, ImageOfPoint(point)); }
+  void Click(int point) { game.HandleBoardClick(1, checker_image::OfPoint(point)); }
+  void RightClick(int point) { game.HandleBoardClick(2, checker_image::OfPoint(point)); }
   void Step(int from, int to) {
     Click(from);
     Click(to);
+  }
+  // The player's throw by a click on a die, with these values.
+  void Throw(int die1, int die2) {
+    game.FixComingThrow(die1, die2);
+    game.ClickDie();
   }
 
   // The texts of the boxes shown, in order.

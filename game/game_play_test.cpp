@@ -1,13 +1,15 @@
 // Whole games played by clicks, headless: a scripted player throws by a
 // click on a die or on the drink, then tries the steps its dice allow until
 // the game takes one, and passes when none is left. The board must hold
-// together after every click, and every game must end and be logged.
+// together after every click, no turn of the player may go further than its
+// throw, and every game must end and be logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "game/game_fixture.h"
 #include "persona/fixed_texts.h"
+#include "testing/turn_pips.h"
 
 namespace tavli {
 namespace {
@@ -45,18 +47,20 @@ class ScriptedPlayer {
     for (int die : {std::max(state.Die1, state.Die2), std::min(state.Die1, state.Die2)}) {
       if (die == 0) continue;
       if (state.PlayerBar > 0) {
-        if (Changed(state, [&] { game_.HandleBoardClick(2, ImageOfPoint(die)); })) return true;
+        if (Changed(state, [&] { game_.HandleBoardClick(2, checker_image::OfPoint(die)); }))
+          return true;
         continue;
       }
       for (int from = 1; from <= kPoints; ++from) {
         if (state.Board(1, from) != kPlayerChecker) continue;
         const int to = from + die;
         const bool changed =
-            to > kPoints ? Changed(state, [&] { game_.HandleBoardClick(2, ImageOfPoint(from)); })
-                         : Changed(state, [&] {
-                             game_.HandleBoardClick(1, ImageOfPoint(from));
-                             game_.HandleBoardClick(1, ImageOfPoint(to));
-                           });
+            to > kPoints
+                ? Changed(state, [&] { game_.HandleBoardClick(2, checker_image::OfPoint(from)); })
+                : Changed(state, [&] {
+                    game_.HandleBoardClick(1, checker_image::OfPoint(from));
+                    game_.HandleBoardClick(1, checker_image::OfPoint(to));
+                  });
         if (changed) return true;
       }
     }
@@ -72,6 +76,22 @@ class ScriptedPlayer {
   Game& game_;
   int throws_ = 0;
   int undos_ = 0;
+};
+
+// The screen repaints as the computer's turn begins, before her first step:
+// there the player's turn is measured.
+class PipWatchingScreen : public ScriptedScreen {
+ public:
+  void Refresh() override {
+    ScriptedScreen::Refresh();
+    if (game != nullptr && game->State().TurnFlag == 0) Close();
+  }
+  void Close() {
+    if (auto wrong = pips.Close(game->State())) ADD_FAILURE() << *wrong << "\n" << game->State();
+  }
+
+  const Game* game = nullptr;
+  TurnPips pips;
 };
 
 struct Variant {
@@ -94,7 +114,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 
-    ScriptedScreen screen;
+    PipWatchingScreen screen;
     screen.clock += std::chrono::hours(seed);
     Settings settings{.LangBase = seed % 2 ? kEnglishBase : kGreekBase,
                       .VoiceMode = variant.voiceMode,
@@ -102,6 +122,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
                       .LuckLevel = variant.luckLevel,
                       .PlayerDrink = Drink::GreekCoffee};
     Game game(screen, settings, folder);
+    screen.game = &game;
     ScriptedPlayer player(game);
     game.StartUp();
     game.NewGame();
@@ -109,6 +130,10 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
     int events = 0;
     while (game.State().GamePhase == kInPlay && events++ < kEventLimit) {
       player.Act();
+      const GameState& state = game.State();
+      if (state.GamePhase == kInPlay && state.TurnFlag == 1 && state.Die1 + state.Die2 > 0)
+        screen.pips.Open(state);
+      if (state.GamePhase != kInPlay) screen.Close();
       const auto broken = BrokenInvariant(game.State());
       ASSERT_EQ(broken, std::nullopt) << *broken << " after event " << events << "\n"
                                       << game.State();
@@ -120,6 +145,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
         << "no end after " << kEventLimit << " events\n"
         << game.State();
     playerWins += game.State().GamePhase == kPlayerWon;
+    EXPECT_GT(screen.pips.TurnsChecked(), 5);
 
     std::vector<GameRecord> log;
     auto file = OpenGameLog(folder, settings.PlayerFile);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/checker_images.h"
 #include "game/game.h"
 #include "state/position_text.h"
 
@@ -30,10 +31,5 @@ struct GameProbe {
     game.clicks_ = ClickState{};
   }
 };
-
-// The first checker image of a point, as the window numbers them.
-inline int ImageOfPoint(int point) {
-  return point >= 13 ? 5 * (kPoints - point) : 60 + 5 * (12 - point);
-}
 
 }  // namespace tavli

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/checker_images.h"
 #include "game/game.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
@@ -15,14 +16,7 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
-constexpr int kLastBoardImage = 119;
-constexpr int kFirstPlayerTrayImage = 120;
-constexpr int kLastPlayerTrayImage = 134;
 constexpr int kSlotsWithPicture = 5;
-
-// Five images a point: 0..59 the lower half from point 24 down to 13,
-// 60..119 the upper half from point 12 down to 1.
-int PointOfImage(int image) { return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5; }
 
 }  // namespace
 
@@ -31,26 +25,44 @@ int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pen
 void Game::HandleBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
   if (GameNotRunning()) return;
+  // The pass clears ClickButtons: the click that made the player pass is
+  // spent on it, and the next turn starts from its own first click.
   if (state_.PlayerBar > 0 && CheckStep(kCanEnter) == kCannotEnter) PassTurnToComputer();
+  // Only a click that raises the stage can play a step; one that does not
+  // (on the computer's tray, a right click on the player's) changes nothing.
+  if (!RaiseStage(image)) return;
 
   i16& stage = clicks_.ClickStage;
-  int place = 0;
-  if (image >= 0 && image <= kLastBoardImage) {
-    ++stage;
-    place = PointOfImage(image);
-  }
-  if (stage == 1 && state_.TurnStats[0] == 0) TakeUndoSnapshot();
-  // A pass above has cleared ClickButtons: the rest of that click is neither
-  // a left nor a right one.
-  if (clicks_.ClickButtons == kRightButton && (stage == 1 || stage == 3) && !RightClickStep(place))
-    return;
-  if (clicks_.ClickButtons == kLeftButton) LeftClickPlace(image, place);
-
-  StepFlag flag = StepFlag::None;
-  if (stage == 2 && CompleteStep(kStepOne, flag)) OneStrokeForBothDice(flag);
-  if (stage == 4 && flag != StepFlag::UsedBothDice) CompleteStep(kStepTwo, flag);
+  bool bothDiceInOneStroke = false;
+  if (stage == 2 && CompleteStep(kStepOne)) bothDiceInOneStroke = OneStrokeForBothDice();
+  if (stage == 4 && !bothDiceInOneStroke) CompleteStep(kStepTwo);
   EndOfPair();
   if (stage > 4) RecoverFromInconsistency();
+}
+
+// Records the clicked place in the pending move. False when the click raises
+// no stage: neither a left nor a right click, no place, or a refused right
+// click.
+bool Game::RaiseStage(int image) {
+  i16& stage = clicks_.ClickStage;
+  const bool onPoint = image >= 0 && image <= checker_image::kLastOnPoints;
+  const bool onPlayerTray =
+      image >= checker_image::kFirstPlayerTray && image <= checker_image::kLastPlayerTray;
+  if (clicks_.ClickButtons == kLeftButton && (onPoint || onPlayerTray)) {
+    ++stage;
+    LeftClickPlace(onPoint ? checker_image::PointOf(image) : kBarOrOff);
+    return true;
+  }
+  if (clicks_.ClickButtons == kRightButton && onPoint) {
+    ++stage;
+    if (stage == 1 || stage == 3) return RightClickStep(checker_image::PointOf(image));
+    // As the second click of a step a right click names no destination, and
+    // a step without one is refused.
+    if (stage == 2) clicks_.pending.TO1 = 0;
+    if (stage == 4) clicks_.pending.TO2 = 0;
+    return true;
+  }
+  return false;
 }
 
 // Without a running game a click only says so; after a game's end it shows
@@ -100,15 +112,11 @@ bool Game::RightClickStep(int place) {
 
 // The place of a left click fills the field of the stage it reached; a
 // source point shows its checker selected.
-void Game::LeftClickPlace(int image, int place) {
-  i16& stage = clicks_.ClickStage;
-  if (image >= kFirstPlayerTrayImage && image <= kLastPlayerTrayImage) {
-    ++stage;
-    place = kBarOrOff;
-  }
+void Game::LeftClickPlace(int place) {
+  const i16 stage = clicks_.ClickStage;
   PendingMove& move = clicks_.pending;
   i16* fields[] = {&move.FR1, &move.TO1, &move.FR2, &move.TO2};
-  if (place != 0 && stage >= 1 && stage <= 4) *fields[stage - 1] = static_cast<i16>(place);
+  if (stage >= 1 && stage <= 4) *fields[stage - 1] = static_cast<i16>(place);
   if (place > 0 && (stage == 1 || stage == 3)) ShowSelection(place);
 }
 
@@ -124,7 +132,7 @@ void Game::ShowSelection(int point) {
 
 // Tests the pair's step one or two alone and plays it when allowed; a
 // refusal sends the stage back to the start of the step.
-bool Game::CompleteStep(int mode, StepFlag& flag) {
+bool Game::CompleteStep(int mode) {
   PendingMove& move = clicks_.pending;
   const bool first = mode == kStepOne;
   (first ? move.FR2 : move.FR1) = 0;
@@ -141,37 +149,36 @@ bool Game::CompleteStep(int mode, StepFlag& flag) {
   const int from = first ? move.FR1 : move.FR2;
   const int to = first ? move.TO1 : move.TO2;
   if (to > 0) PlayLandingSound(persona_);
-  flag = StepFlag::Applied;
-  MarkDiceUsed(from, to, flag);
+  MarkDieUsed(from, to);
   return true;
 }
 
 // Step one went the length of both dice of an ordinary throw: the pair is
 // complete.
-void Game::OneStrokeForBothDice(StepFlag& flag) {
+bool Game::OneStrokeForBothDice() {
   const PendingMove& move = clicks_.pending;
-  if (move.FR1 > 0 && move.TO1 - move.FR1 == state_.Die1 + state_.Die2 && state_.Die1 > 0 &&
-      state_.Die2 > 0) {
-    state_.Die1 = state_.Die2 = 0;
-    flag = StepFlag::UsedBothDice;
-    clicks_.ClickStage = 4;
-  }
+  if (move.FR1 <= 0 || move.TO1 - move.FR1 != state_.Die1 + state_.Die2 || state_.Die1 <= 0 ||
+      state_.Die2 <= 0)
+    return false;
+  state_.Die1 = state_.Die2 = 0;
+  clicks_.ClickStage = 4;
+  return true;
 }
 
-// Dice are marked only on an ordinary throw; the first pair of doubles is
-// counted by the stage alone. A bear-off with a die larger than needed marks
-// none.
-void Game::MarkDiceUsed(int from, int to, StepFlag& flag) {
+// Every step of an ordinary throw uses up the die it took: the die of its
+// length, else, bearing off from the lowest point, the smallest die larger
+// than needed. The first pair of doubles is counted by the stage alone.
+void Game::MarkDieUsed(int from, int to) {
   if (state_.ThrowKind != 1) return;
-  auto uses = [&](int die) {
-    if (from > 0) return to - from == die || (25 - from == die && to == kBarOrOff);
-    return from < 0 && to == die;
-  };
-  if (uses(state_.Die1)) {
-    state_.Die1 = 0;
-    flag = StepFlag::UsedDie1;
+  const int length = from == kBarOrOff ? to : to == kBarOrOff ? 25 - from : to - from;
+  i16* die = nullptr;
+  for (i16* d : {&state_.Die1, &state_.Die2})
+    if (!die && *d == length) die = d;
+  if (!die && to == kBarOrOff) {
+    for (i16* d : {&state_.Die1, &state_.Die2})
+      if (*d > length && (!die || *d < *die)) die = d;
   }
-  if (flag == StepFlag::Applied && uses(state_.Die2)) state_.Die2 = 0;
+  if (die) *die = 0;
 }
 
 // After the second step of a pair: an ordinary throw ends the turn; the first
@@ -181,7 +188,6 @@ void Game::EndOfPair() {
   if (state_.ThrowKind == 1) {
     clicks_.ClickStage = 0;
     state_.TurnFlag = 0;
-    state_.TurnStats[0] = 0;
     ClearTable();
     screen_.Refresh();
     StartTheGame();
@@ -189,7 +195,6 @@ void Game::EndOfPair() {
     state_.ThrowKind = 1;
     clicks_.ClickStage = 0;
     state_.TurnFlag = 1;
-    state_.TurnStats[0] = 1;
   }
 }
 
@@ -199,7 +204,6 @@ void Game::RecoverFromInconsistency() {
                        std::string(kErrorTitle), Icon::Critical});
   clicks_.ClickStage = 0;
   state_.TurnFlag = 1;
-  state_.TurnStats[0] = 1;
   state_.Die1 = undo_.UndoDie1;
   state_.Die2 = undo_.UndoDie2;
 }

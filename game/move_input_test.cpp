@@ -50,7 +50,6 @@ TEST_F(MoveInput, DoublesArePlayedAsTwoPairs) {
   EXPECT_EQ(State().ThrowKind, 1);
   EXPECT_EQ(State().Die1, 4);
   EXPECT_EQ(State().Die2, 4);
-  EXPECT_EQ(State().TurnStats[0], 1);
   EXPECT_EQ(State().TurnFlag, 1);
   EXPECT_EQ(Clicks().ClickStage, 0);
 
@@ -59,7 +58,6 @@ TEST_F(MoveInput, DoublesArePlayedAsTwoPairs) {
   Step(1, 5);
   EXPECT_EQ(PlayerTop(State(), 5), 4);
   EXPECT_GT(GameProbe::Record(game).ComputerPips, 0) << "the computer has thrown";
-  EXPECT_EQ(State().TurnStats[0], 0);
   EXPECT_EQ(State().Die1 + State().Die2, 0);
 }
 
@@ -92,12 +90,83 @@ TEST_F(MoveInput, ARightClickOnTheHomeBoardBearsOff) {
   EXPECT_EQ(State().Die2, 1);
 }
 
-TEST_F(MoveInput, BearingOffWithALargerDieMarksNeitherDie) {
-  GameProbe::PlayerToMove(game, "p 22:1 23:4; c 3:2; dice 5-1");
-  RightClick(22);
-  EXPECT_EQ(State().PlayerOff, 1);
-  EXPECT_EQ(State().Die1, 5);
-  EXPECT_EQ(State().Die2, 1);
+struct DieUsed {
+  const char* position;
+  int point;  // right-clicked: a bear-off, or an entry with a checker on the bar
+  i16 die1;   // the dice left
+  i16 die2;
+};
+
+TEST_F(MoveInput, EveryStepUsesUpTheDieItTook) {
+  const DieUsed cases[] = {
+      {"p 22:1 23:4; c 3:2; dice 3-1", 22, 0, 1},  // the exact die
+      {"p 22:1 23:4; c 3:2; dice 5-3", 22, 5, 0},  // the exact die before a larger one
+      {"p 22:1 23:4; c 3:2; dice 5-1", 22, 0, 1},  // the only die large enough
+      {"p 22:1 23:4; c 3:2; dice 6-4", 22, 6, 0},  // the smallest larger die
+      {"p 19:5; c 24:2; bar 1 0; dice 4-2", 2, 4, 0},
+  };
+  for (const DieUsed& c : cases) {
+    SCOPED_TRACE(c.position);
+    GameProbe::PlayerToMove(game, c.position);
+    RightClick(c.point);
+    EXPECT_EQ(Clicks().ClickStage, 2);
+    EXPECT_EQ(State().Die1, c.die1);
+    EXPECT_EQ(State().Die2, c.die2);
+  }
+}
+
+// Images 135..149 are the computer's tray; a right click on the player's
+// tray (120..134) names nothing either.
+TEST_F(MoveInput, AClickThatRaisesNoStageChangesNothing) {
+  struct StepOne {
+    const char* position;
+    int from;
+    int to;  // 0: a right click on from
+  };
+  for (const StepOne& step : {StepOne{"p 22:5 23:5 24:5; c 6:15; dice 5-1", 22, 0},
+                              StepOne{"p 1:8 19:7; c 6:15; dice 4-4", 1, 5}}) {
+    SCOPED_TRACE(step.position);
+    GameProbe::PlayerToMove(game, step.position);
+    if (step.to == 0)
+      RightClick(step.from);
+    else
+      Step(step.from, step.to);
+    ASSERT_EQ(Clicks().ClickStage, 2);
+    const GameState afterStepOne = State();
+    for (auto [button, image] : {std::pair{1, 135}, {2, 149}, {2, 120}, {2, 134}, {1, 140}})
+      game.HandleBoardClick(button, image);
+    EXPECT_EQ(State(), afterStepOne);
+    EXPECT_EQ(Clicks().ClickStage, 2);
+  }
+}
+
+// The destination of an earlier, refused attempt of the turn stays in the
+// pending move; a right click must not send the picked checker there.
+TEST_F(MoveInput, ARightClickAsTheSecondClickOfAStepPlaysNothing) {
+  struct Attempt {
+    const char* position;
+    std::vector<int> playedFirst;  // a step played before: from, to
+    int refusedFrom, refusedTo, picked;
+    i16 stageAfter;
+  };
+  const Attempt cases[] = {
+      {"p 1:2 4:1; c 24:2; dice 3-2", {}, 1, 7, 4, 0},
+      {"p 1:2 10:1 11:1; c 24:2; dice 3-2", {1, 4}, 10, 13, 11, 2},
+  };
+  for (const Attempt& c : cases) {
+    SCOPED_TRACE(c.position);
+    GameProbe::PlayerToMove(game, c.position);
+    if (!c.playedFirst.empty()) Step(c.playedFirst[0], c.playedFirst[1]);
+    Step(c.refusedFrom, c.refusedTo);
+    ASSERT_EQ(State().Board(1, c.refusedTo), kEmpty) << "the step is refused";
+    const GameState before = State();
+    Click(c.picked);
+    RightClick(20);
+    EXPECT_EQ(State().Board, before.Board);
+    EXPECT_EQ(State().Die1, before.Die1);
+    EXPECT_EQ(State().Die2, before.Die2);
+    EXPECT_EQ(Clicks().ClickStage, c.stageAfter);
+  }
 }
 
 TEST_F(MoveInput, ARightClickElsewhereIsOnlyForEnteringAndBearingOff) {
@@ -127,6 +196,24 @@ TEST_F(MoveInput, AfterOneEntryAClosedSecondEntryPassesTheTurnWithText12) {
   EXPECT_EQ(State().PlayerBar, 1);
   EXPECT_EQ(State().Board(1, 6), kPlayerChecker);
   EXPECT_GT(GameProbe::Record(game).ComputerPips, 0) << "the computer has thrown";
+}
+
+// The pass clears ClickButtons in the middle of the click: the rest of that
+// click is neither a left nor a right one, and so it picks nothing. The
+// player's next turn starts from its first click.
+TEST_F(MoveInput, TheClickThatMakesThePlayerPassIsSpentOnThePass) {
+  GameProbe::PlayerToMove(game, "p 19:5; c 5:2; bar 2 0; dice 6-5");
+  RightClick(6);
+  Click(19);
+  ASSERT_TRUE(Showed(12));
+  EXPECT_EQ(Clicks().ClickStage, 0);
+  EXPECT_EQ(Clicks().pending.FR1, 0);
+
+  game.FixComingThrow(3, 2);
+  game.ClickDie();
+  RightClick(3);
+  EXPECT_EQ(State().PlayerBar, 0) << "the entry is the turn's first step";
+  EXPECT_EQ(Clicks().ClickStage, 2);
 }
 
 struct Win {

@@ -168,6 +168,9 @@ void Game::PassTurnToComputer() {
 void Game::ImDone() {
   if (CheckStep(kAnyMoveLeft) != kStepAllowed) return;
   --record_.PlayerPips;
+  // A turn passed without a throw leaves an undo nothing to give back, and
+  // the turn before it is no longer the last.
+  if (state_.Die1 == 0 && state_.Die2 == 0) undo_.UndoDie1 = undo_.UndoDie2 = 0;
   clicks_.ClickStage = 0;
   ClearTable();
   if (state_.GamePhase == kInPlay) StartTheGame();

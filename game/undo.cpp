@@ -6,14 +6,18 @@
 
 namespace tavli {
 
-// At the first click of a player's turn on a point. The dice part is taken
-// by every throw of the player.
+// At every throw of the player, so that whatever the turn's first click, an
+// undo takes back exactly that turn and the computer's reply. The dice are
+// those to be played, after the rule for doubles while the computer waits on
+// the bar, and the kind is theirs, never what the computer's throw left.
 void Game::TakeUndoSnapshot() {
   undo_.UndoBoard = state_.Board;
   undo_.UndoPlayerBar = state_.PlayerBar;
   undo_.UndoComputerBar = state_.ComputerBar;
   undo_.UndoPlayerOff = state_.PlayerOff;
   undo_.UndoComputerOff = state_.ComputerOff;
+  undo_.UndoDie1 = state_.Die1;
+  undo_.UndoDie2 = state_.Die2;
   undo_.UndoThrowKind = state_.ThrowKind;
 }
 
@@ -49,8 +53,7 @@ void Game::Undo() {
   view_.throwDiePicture = kNoPicture;
 }
 
-// A snapshot taken before any throw has no throw kind; the restored dice
-// give it, so the click handling never meets a kind other than 1 or 2.
+// The turn starts over: no step of it is built yet.
 void Game::RestoreUndoSnapshot() {
   state_.Board = undo_.UndoBoard;
   state_.PlayerBar = undo_.UndoPlayerBar;
@@ -59,8 +62,9 @@ void Game::RestoreUndoSnapshot() {
   state_.ComputerOff = undo_.UndoComputerOff;
   state_.Die1 = undo_.UndoDie1;
   state_.Die2 = undo_.UndoDie2;
-  const bool kindKnown = undo_.UndoThrowKind == 1 || undo_.UndoThrowKind == 2;
-  state_.ThrowKind = kindKnown ? undo_.UndoThrowKind : (state_.Die1 == state_.Die2 ? 2 : 1);
+  state_.ThrowKind = undo_.UndoThrowKind;
+  clicks_.ClickStage = 0;
+  clicks_.pending = {};
 }
 
 }  // namespace tavli
