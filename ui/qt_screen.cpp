@@ -30,7 +30,10 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 }  // namespace
 
 QtScreen::QtScreen(Window window, Options options)
-    : window_(std::move(window)), responder_(std::move(options.responder)), pacing_(options.pacing) {
+    : window_(std::move(window)),
+      responder_(std::move(options.responder)),
+      pacing_(options.pacing),
+      refreshing_(std::move(options.refreshing)) {
   if (!options.sound) sound_.Silence();
 }
 
@@ -69,6 +72,7 @@ void QtScreen::Redraw() {
 // Paints the parts waiting to be painted now, inside a handler that runs on;
 // no other event is handled meanwhile.
 void QtScreen::Refresh() {
+  if (refreshing_) refreshing_();
   if (window_.showTableView) window_.showTableView();
   if (window_.widget) QCoreApplication::sendPostedEvents(window_.widget->window(), QEvent::UpdateRequest);
 }

@@ -30,13 +30,14 @@ class QtScreen : public Screen {
     std::function<void()> showTableView;
   };
 
-  // Tests answer the message boxes themselves, and run without sound and
-  // without pauses.
+  // Tests answer the message boxes themselves, run without sound and
+  // without pauses, and may look at the game at each repaint it asks for.
   using Responder = std::function<Answer(const Message&)>;
   struct Options {
     Responder responder;  // none: real message boxes
     bool pacing = true;
     bool sound = true;
+    std::function<void()> refreshing;  // called as Refresh begins
   };
 
   QtScreen(Window window, Options options);
@@ -61,6 +62,7 @@ class QtScreen : public Screen {
   SoundPlayer sound_;
   Responder responder_;
   bool pacing_;
+  std::function<void()> refreshing_;
 };
 
 }  // namespace tavli

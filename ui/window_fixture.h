@@ -26,6 +26,9 @@ class WindowFixture : public testing::Test {
   void Open() {
     QtScreen::Options options;
     options.responder = [this](const Message& message) { return Respond(message); };
+    options.refreshing = [this] {
+      if (refreshing_) refreshing_();
+    };
     options.pacing = false;
     options.sound = false;
     window_ = std::make_unique<MainWindow>(settings_, folder_.path().toStdString(), options);
@@ -92,6 +95,7 @@ class WindowFixture : public testing::Test {
   std::deque<Answer> answers_;
   std::vector<std::string> diceBehindBox_;  // the board dice as each box was shown
   std::vector<Message> asked_;
+  std::function<void()> refreshing_;  // at each repaint the game asks for
   std::unique_ptr<MainWindow> window_;
 };
 

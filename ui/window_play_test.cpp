@@ -6,6 +6,7 @@
 #include <random>
 
 #include "persona/string_table.h"
+#include "testing/turn_pips.h"
 #include "ui/bottom_strip.h"
 #include "ui/clickable_label.h"
 #include "ui/pages.h"
@@ -63,7 +64,8 @@ TEST_F(WindowPlayTest, ClicksOnCheckersPlayTheTurnAndTheTableFollows) {
 }
 
 // Tens of thousands of random clicks and commands over many games: nothing
-// crashes, the board keeps its invariants and the table shows the board.
+// crashes, the board keeps its invariants, the table shows the board and no
+// turn of the player goes further than its throw.
 // Most clicks aim at the player's own checkers and the points the dice
 // reach, so games get played to their end; the rest land anywhere.
 TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
@@ -89,6 +91,15 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
     else ClickImage(ImageOf(1, from), Qt::RightButton);
   };
 
+  // The game repaints as the computer's turn begins, before her first step:
+  // there the player's turn is measured.
+  TurnPips turn;
+  const auto closeTurn = [&] {
+    if (auto wrong = turn.Close(State())) ADD_FAILURE() << *wrong << "\n" << State();
+  };
+  refreshing_ = [&] {
+    if (State().TurnFlag == 0) closeTurn();
+  };
   int finishedGames = 0;
   int actions = 0;
   for (; actions < 30000; ++actions) {
@@ -98,7 +109,9 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
       finishedGames += state.GamePhase == kPlayerWon || state.GamePhase == kComputerWon;
       Trigger("NewGame");
     } else if (const int kind = below(100); kind < 3) {
-      Trigger(commands[below(std::size(commands))]);
+      const char* command = commands[below(std::size(commands))];
+      if (std::string_view(command) == "NewGame") turn.Discard();
+      Trigger(command);
     } else if (state.Die1 == 0 && state.Die2 == 0) {
       if (kind < 80) ClickThrowDie(Window());
       else if (kind < 85) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
@@ -112,12 +125,17 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
     } else {
       Trigger("Command2");
     }
+    if (state.GamePhase == kInPlay && state.TurnFlag == 1 && state.Die1 + state.Die2 > 0)
+      turn.Open(state);
+    if (state.GamePhase != kInPlay) closeTurn();
     if (std::optional<std::string> broken = BrokenInvariant(State())) FAIL() << "action " << actions << ": " << *broken;
     ExpectTableShowsBoard();
     if (HasFatalFailure()) FAIL() << "action " << actions;
     if (asked_.size() > 1000) asked_.clear();
   }
   EXPECT_GT(finishedGames, 20);
+  EXPECT_GT(turn.TurnsChecked(), 500);
+  refreshing_ = nullptr;
 }
 
 }  // namespace
