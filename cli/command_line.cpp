@@ -21,15 +21,21 @@ std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low,
   return value;
 }
 
+std::optional<GameState> ParsePosition(std::string_view position) {
+  auto state = PositionFromText(position);
+  // More would overflow a point's sixteen slots.
+  if (!state || PlayerCheckerCount(*state) > kCheckersPerSide ||
+      ComputerCheckerCount(*state) > kCheckersPerSide)
+    return std::nullopt;
+  return state;
+}
+
 std::optional<GameState> ParseComputerThrow(std::string_view position, std::string_view die1,
                                             std::string_view die2) {
-  auto state = PositionFromText(position);
+  auto state = ParsePosition(position);
   const auto d1 = ParseNumber(die1, 1, 6);
   const auto d2 = ParseNumber(die2, 1, 6);
   if (!state || !d1 || !d2) return std::nullopt;
-  // More would overflow a point's sixteen slots.
-  if (PlayerCheckerCount(*state) > kCheckersPerSide || ComputerCheckerCount(*state) > kCheckersPerSide)
-    return std::nullopt;
   state->Die1 = static_cast<i16>(*d1);
   state->Die2 = static_cast<i16>(*d2);
   state->ThrowKind = state->Die1 == state->Die2 ? 2 : 1;

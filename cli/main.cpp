@@ -26,6 +26,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"candidates", WithArguments<tavli::RunCandidatesCommand>},
     {"move", WithArguments<tavli::RunMoveCommand>},
+    {"play", WithArguments<tavli::RunPlayCommand>},
     {"selfplay", WithArguments<tavli::RunSelfPlayCommand>},
     {"stats", Stats},
 };

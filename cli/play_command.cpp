@@ -1,0 +1,96 @@
+// tavli-cli play SCRIPT [--seed N]: one game headless through the handlers
+// the window calls, the scripted screen answering the question boxes from
+// the script. After each event one line of the game's state, then one line
+// for each box and each text of the message line it showed.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "cli/commands.h"
+#include "cli/play_script.h"
+#include "persona/string_table.h"
+#include "state/position_text.h"
+#include "testing/temp_folder.h"
+
+namespace tavli {
+
+namespace {
+
+constexpr std::string_view kUsage = "play SCRIPT [--seed N]";
+constexpr std::int64_t kLargestSeed = 1'000'000'000;
+
+// A text of the string table by its offset; any other text, such as the few
+// fixed words and the texts with numbers in them, as it is, in quotes.
+class TextNames {
+ public:
+  explicit TextNames(int langBase) {
+    for (int offset = kLastOffset; offset >= kFirstOffset; --offset)
+      offsets_[Text(langBase, offset)] = offset;
+  }
+  std::string operator()(const std::string& text) const {
+    const auto found = offsets_.find(text);
+    return found != offsets_.end() ? std::to_string(found->second) : '"' + text + '"';
+  }
+
+ private:
+  std::map<std::string, int> offsets_;
+};
+
+void PrintState(int event, const Game& game) {
+  const GameState& state = game.State();
+  std::cout << "event " << event << ": " << PositionToText(state) << " dice " << state.Die1 << ' '
+            << state.Die2 << " kind " << state.ThrowKind << " stage " << game.Clicks().ClickStage
+            << " phase " << state.GamePhase << " undo " << game.UndoState().UndoCount << '\n';
+}
+
+// The boxes and message-line texts in the transcript from line `from` on.
+void PrintMessages(const ScriptedScreen& screen, size_t from, size_t firstBox,
+                   const TextNames& names) {
+  size_t box = firstBox;
+  for (size_t i = from; i < screen.transcript.size(); ++i) {
+    const std::string& entry = screen.transcript[i];
+    if (entry.starts_with("box: "))
+      std::cout << "  box " << names(screen.messages[box++].text) << '\n';
+    constexpr std::string_view kLine = "line: ";
+    if (entry.starts_with(kLine))
+      std::cout << "  line " << names(entry.substr(kLine.size())) << '\n';
+  }
+}
+
+}  // namespace
+
+int RunPlayCommand(const Arguments& args) {
+  if (args.size() != 1 && !(args.size() == 3 && args[1] == "--seed")) return Usage(kUsage);
+  const auto seed = args.size() == 3 ? ParseNumber(args[2], 0, kLargestSeed) : 0;
+  if (!seed) return Usage(kUsage);
+  std::ifstream file(args[0]);
+  if (!file) {
+    std::cerr << "tavli-cli play: cannot read " << args[0] << '\n';
+    return kBadArguments;
+  }
+  const PlayScript script = ReadPlayScript(file);
+  if (!script.error.empty()) {
+    std::cerr << "tavli-cli play: " << args[0] << ": " << script.error << '\n';
+    return kBadArguments;
+  }
+
+  TempFolder logs;  // a finished game's record goes nowhere
+  ScriptedScreen screen;
+  screen.clock += std::chrono::seconds(*seed);
+  Settings settings{.LangChoice = kLangEnglish, .LangBase = kEnglishBase};
+  Game game(screen, settings, logs.path());
+  game.StartUp();
+  const TextNames names(settings.LangBase);
+  int number = 0;
+  for (const PlayEvent& event : script.events) {
+    const size_t from = screen.transcript.size();
+    const size_t firstBox = screen.messages.size();
+    event(game, screen);
+    PrintState(++number, game);
+    PrintMessages(screen, from, firstBox, names);
+  }
+  return 0;
+}
+
+}  // namespace tavli

@@ -1,0 +1,116 @@
+#include "cli/play_script.h"
+
+#include <optional>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "game/checker_images.h"
+
+namespace tavli {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::optional<int> Button(const std::string& word) {
+  if (word == "left") return 1;
+  if (word == "right") return 2;
+  return std::nullopt;
+}
+
+PlayEvent Click(int button, int image) {
+  return [=](Game& game, ScriptedScreen&) { game.HandleBoardClick(button, image); };
+}
+
+// The event of one line's words, or what is wrong with them.
+std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
+  const std::string& name = words[0];
+  const size_t count = words.size() - 1;
+  auto form = [&](size_t arguments, const char* usage) {
+    if (count != arguments) why = std::string("expected \"") + usage + "\"";
+    return count == arguments;
+  };
+  auto simple = [&](void (Game::*handler)()) -> std::optional<PlayEvent> {
+    if (!form(0, name.c_str())) return std::nullopt;
+    return [handler](Game& game, ScriptedScreen&) { (game.*handler)(); };
+  };
+
+  if (name == "new") return simple(&Game::NewGame);
+  if (name == "die") return simple(&Game::ClickDie);
+  if (name == "undo") return simple(&Game::Undo);
+  if (name == "done") return simple(&Game::ImDone);
+  if (name == "setup") {
+    if (!form(1, "setup POSITION")) return std::nullopt;
+    const auto position = ParsePosition(words[1]);
+    if (!position) {
+      why = "a position is 28 integers separated by commas, at most 15 checkers a side";
+      return std::nullopt;
+    }
+    return [position = *position](Game& game, ScriptedScreen&) { game.SetUpPosition(position); };
+  }
+  if (name == "dice") {
+    if (!form(2, "dice D1 D2")) return std::nullopt;
+    const auto die1 = ParseNumber(words[1], 1, 6);
+    const auto die2 = ParseNumber(words[2], 1, 6);
+    if (!die1 || !die2) {
+      why = "a die is 1..6";
+      return std::nullopt;
+    }
+    return [d1 = static_cast<int>(*die1), d2 = static_cast<int>(*die2)](
+               Game& game, ScriptedScreen&) { game.FixComingThrow(d1, d2); };
+  }
+  if (name == "click" || name == "point") {
+    const bool isClick = name == "click";
+    if (!form(2, isClick ? "click left|right IMAGE" : "point left|right P")) return std::nullopt;
+    const auto button = Button(words[1]);
+    if (!button) {
+      why = "the button is left or right";
+      return std::nullopt;
+    }
+    if (isClick) {
+      const auto image = ParseNumber(words[2], 0, checker_image::kLast);
+      if (!image) why = "an image is 0..149";
+      return image ? std::optional(Click(*button, static_cast<int>(*image))) : std::nullopt;
+    }
+    if (words[2] == "tray") return Click(*button, checker_image::kFirstPlayerTray);
+    const auto point = ParseNumber(words[2], 1, kPoints);
+    if (!point) why = "a point is 1..24 or tray";
+    return point ? std::optional(Click(*button, checker_image::OfPoint(static_cast<int>(*point))))
+                 : std::nullopt;
+  }
+  if (name == "answer") {
+    if (!form(1, "answer yes|no")) return std::nullopt;
+    if (words[1] != "yes" && words[1] != "no") {
+      why = "the answer is yes or no";
+      return std::nullopt;
+    }
+    const Answer answer = words[1] == "yes" ? Answer::Yes : Answer::No;
+    return [answer](Game&, ScriptedScreen& screen) { screen.answers.push_back(answer); };
+  }
+  why = "unknown event \"" + name + "\"";
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlayScript ReadPlayScript(std::istream& in) {
+  PlayScript script;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::istringstream text(line.substr(0, line.find('#')));
+    Words words;
+    for (std::string word; text >> word;) words.push_back(word);
+    if (words.empty()) continue;
+    std::string why;
+    auto event = ParseEvent(words, why);
+    if (!event) {
+      script.error = "line " + std::to_string(number) + ": " + why;
+      script.events.clear();
+      return script;
+    }
+    script.events.push_back(std::move(*event));
+  }
+  return script;
+}
+
+}  // namespace tavli
