@@ -161,7 +161,7 @@ void Game::ShowStatusLine() {
 
 // The player's throw by a click on a die, with the persona's remarks on it.
 void Game::ClickDie() {
-  if (state_.Die1 != 0 || state_.Die2 != 0) return;
+  if (!DiceWaitForThrow()) return;
   ThrowDice();
   ShowStatusLine();
   screen_.Refresh();

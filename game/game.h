@@ -62,6 +62,8 @@ class Game : private EngineHost {
   const Extras& GetExtras() const { return extras_; }
   const ClickState& Clicks() const { return clicks_; }
   const UndoSnapshot& UndoState() const { return undo_; }
+  // Whether a click on a die throws: no die of the last throw is left to play.
+  bool DiceWaitForThrow() const { return state_.Die1 == 0 && state_.Die2 == 0; }
 
   // Start-up and closing
   void StartUp();

@@ -1,8 +1,11 @@
-// The few words the program shows that are not in the string table: they are
-// the same whatever the language. Letter for letter, quirks included.
+// The few words the program shows that are not in the string table. Most are
+// the same whatever the language, letter for letter, quirks included; the
+// pairs at the end come in Greek and in English.
 #pragma once
 
 #include <string_view>
+
+#include "state/settings.h"
 
 namespace tavli {
 
@@ -67,5 +70,31 @@ inline constexpr std::string_view kStatsCaptionJoin = " : ";
 inline constexpr std::string_view kStatusBarOffJoin = "/";
 inline constexpr std::string_view kStatusSidesJoin = " ) - ";
 inline constexpr std::string_view kStatusEnd = " )";
+
+// Words in both languages that the string table has no place for.
+struct BilingualText {
+  std::string_view greek;
+  std::string_view english;
+  constexpr std::string_view In(int langBase) const {
+    return langBase == kEnglishBase ? english : greek;
+  }
+};
+
+// The Yes and No buttons of the message boxes (OK and Cancel are texts 47
+// and 48 of the table).
+inline constexpr BilingualText kYesButton{"Ναι", "Yes"};
+inline constexpr BilingualText kNoButton{"Όχι", "No"};
+
+// The Misc menu's display options and what they show: %1 and %2 stand for
+// the persona's and the player's pip counts, %1 for the checkers on the bar.
+inline constexpr BilingualText kPointNumbersCaption{"Νούμερα θέσεων και πόντοι",
+                                                    "Point Numbers And Pip Counts"};
+inline constexpr BilingualText kPipCounts{"Πόντοι: Βελίσα %1 · Εσύ %2", "Pips: Velisa %1 · You %2"};
+inline constexpr BilingualText kBarMarkCaption{"Να φαίνεται η μπάρα", "Show The Bar"};
+inline constexpr BilingualText kOnTheBar{"Μπάρα %1", "Bar %1"};
+
+// A link the desktop could not open: its address follows, to be copied.
+inline constexpr BilingualText kLinkNotOpened{"Δεν άνοιξε η σελίδα. Αντέγραψε τη διεύθυνση:",
+                                              "The page did not open. Copy its address:"};
 
 }  // namespace tavli

@@ -43,7 +43,7 @@ std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record) {
   out.PutInt16(record.PieceStyle[2]);
   out.PutInt16(record.TableStyle);
   out.PutInt16(record.ThinkBarOn);
-  out.PutInt16(0);  // reserved
+  out.PutInt16(record.ExtraOptions);
   out.PutInt16(record.LangChoice);
   out.PutDouble(record.LastPlayedDate);
   out.PutText(record.PlayerFile);
@@ -59,7 +59,7 @@ SettingsRecord DecodeSettingsRecord(ConstBytes bytes) {
   record.PieceStyle[2] = in.GetInt16();
   record.TableStyle = in.GetInt16();
   record.ThinkBarOn = in.GetInt16();
-  in.GetInt16();  // reserved
+  record.ExtraOptions = in.GetInt16();
   record.LangChoice = in.GetInt16();
   record.LastPlayedDate = in.GetDouble();
   record.PlayerFile = in.GetText().value_or("");
@@ -80,6 +80,8 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
       FromOleDate(saved.LastPlayedDate) ? saved.LastPlayedDate : startUp.LastPlayedDate;
   settings.LangChoice =
       InRangeOr(saved.LangChoice, kLangNotChosen, kLangGreekEnglishMenus, startUp.LangChoice);
+  settings.PointNumbers = (saved.ExtraOptions & kPointNumbersOption) != 0;
+  settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
 }
 
 void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
@@ -94,6 +96,8 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.TableStyle = settings.TableStyle;
   record.ThinkBarOn = settings.ThinkBarOn;
   record.LangChoice = settings.LangChoice;
+  record.ExtraOptions = static_cast<i16>((settings.PointNumbers ? kPointNumbersOption : 0) |
+                                         (settings.BarMark ? kBarMarkOption : 0));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;
   return WriteRecordFile(folder / kSettingsFileName, 0, EncodeSettingsRecord(record));

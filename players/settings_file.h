@@ -21,11 +21,17 @@ inline constexpr std::size_t kSettingsSlotSize = 128;
 // The name's length field sits at 22, its bytes from 24 to the slot's end.
 inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
 
+// Bits of the record's extra options, a field that files from before these
+// options hold as 0.
+inline constexpr i16 kPointNumbersOption = 1 << 0;
+inline constexpr i16 kBarMarkOption = 1 << 1;
+
 struct SettingsRecord {
   i16 BoardStyle = 0;
   std::array<i16, 3> PieceStyle{};  // 1 the player's checkers, 2 the computer's
   i16 TableStyle = 0;
   i16 ThinkBarOn = 0;
+  i16 ExtraOptions = 0;  // bits as above
   i16 LangChoice = 0;
   OleDate LastPlayedDate = 0;
   std::string PlayerFile;  // empty also when the field was damaged
@@ -38,8 +44,8 @@ std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record);
 SettingsRecord DecodeSettingsRecord(ConstBytes slot);
 
 // Takes the saved settings when the record names a player: PlayerFile,
-// ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate and
-// LangChoice. A value out of its range gives the field its start-up value; a
+// ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate,
+// LangChoice and the extra options. A value out of its range gives the field its start-up value; a
 // record without a usable player file name changes nothing.
 void TakeSavedSettings(const SettingsRecord& saved, Settings& settings);
 // TakeSavedSettings from the settings file in folder, created empty when

@@ -59,6 +59,39 @@ TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
   EXPECT_EQ(settings.LuckLevel, 4);
 }
 
+// The extra options live in the int16 at offset 10, which older files
+// always hold as 0: such a file reads with every extra option off.
+TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
+  struct Case {
+    bool pointNumbers;
+    bool barMark;
+    std::uint8_t field;
+  };
+  for (const Case c :
+       {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}, Case{true, true, 3}}) {
+    SCOPED_TRACE(int(c.field));
+    TempFolder folder;
+    Settings settings = SavedSettings();
+    settings.PointNumbers = c.pointNumbers;
+    settings.BarMark = c.barMark;
+    ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+    ByteList expected = SettingsBytes(kGreekLog);
+    expected[10] = c.field;
+    EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+
+    Settings read;
+    read.PointNumbers = read.BarMark = true;  // an old file turns them off
+    folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
+    ReadSettings(folder.path(), read);
+    EXPECT_FALSE(read.PointNumbers);
+    EXPECT_FALSE(read.BarMark);
+    folder.Write(kSettingsFileName, expected);
+    ReadSettings(folder.path(), read);
+    EXPECT_EQ(read.PointNumbers, c.pointNumbers);
+    EXPECT_EQ(read.BarMark, c.barMark);
+  }
+}
+
 TEST(SettingsFile, ShorterNameOverLongerLeavesTheOldTailAndReadsOnlyItsOwnBytes) {
   TempFolder folder;
   Settings settings = SavedSettings();

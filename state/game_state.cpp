@@ -1,5 +1,7 @@
 #include "state/game_state.h"
 
+#include <algorithm>
+
 namespace tavli {
 
 void PlaceInitialPosition(GameState& state) {
@@ -86,6 +88,18 @@ int CountOnBoard(const GameState& state, i16 code) {
       if (state.Board(slot, point) == code) ++count;
   return count;
 }
+
+// distance(point): how far a checker of code on that point is from bearing off.
+template <typename Distance>
+int PipsOnBoard(const GameState& state, i16 code, Distance distance) {
+  int pips = 0;
+  for (int point = 1; point <= kPoints; ++point)
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (state.Board(slot, point) == code) pips += distance(point);
+  return pips;
+}
+
+constexpr int kFromTheBar = kPoints + 1;
 }  // namespace
 
 int PlayerCheckerCount(const GameState& state) {
@@ -94,6 +108,16 @@ int PlayerCheckerCount(const GameState& state) {
 
 int ComputerCheckerCount(const GameState& state) {
   return CountOnBoard(state, kComputerChecker) + state.ComputerBar + state.ComputerOff;
+}
+
+int PlayerPipCount(const GameState& state) {
+  return PipsOnBoard(state, kPlayerChecker, [](int point) { return kPoints + 1 - point; }) +
+         kFromTheBar * std::max<int>(state.PlayerBar, 0);
+}
+
+int ComputerPipCount(const GameState& state) {
+  return PipsOnBoard(state, kComputerChecker, [](int point) { return point; }) +
+         kFromTheBar * std::max<int>(state.ComputerBar, 0);
 }
 
 }  // namespace tavli

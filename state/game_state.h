@@ -87,4 +87,9 @@ int DistanceToPlayer(const GameState& state, int point);
 int PlayerCheckerCount(const GameState& state);
 int ComputerCheckerCount(const GameState& state);
 
+// The pips a side still has to travel to bear every checker off: a checker
+// counts its distance past the last point of its way, one on the bar 25.
+int PlayerPipCount(const GameState& state);
+int ComputerPipCount(const GameState& state);
+
 }  // namespace tavli

@@ -29,6 +29,16 @@ TEST(BoardQueries, InitialPositionAnswersAsTheRulesSay) {
   EXPECT_FALSE(BrokenInvariant(s));
 }
 
+// Each side counts towards its own bearing off: the player's checker on 24
+// and the computer's on 1 are one pip from home, a checker on the bar 25.
+TEST(BoardQueries, PipCountsMeasureEachSidesWayHome) {
+  EXPECT_EQ(PlayerPipCount(InitialPosition()), 167);
+  EXPECT_EQ(ComputerPipCount(InitialPosition()), 167);
+  const GameState s = Pos("p 24:1 2:1; c 1:2 20:1; bar 2 1; off 11 11");
+  EXPECT_EQ(PlayerPipCount(s), 1 + 23 + 2 * 25);
+  EXPECT_EQ(ComputerPipCount(s), 2 * 1 + 20 + 25);
+}
+
 TEST(BoardQueries, PointsOffTheBoardCountAsClosed) {
   const GameState s = InitialPosition();
   EXPECT_EQ(PointState(s, 0), kPointClosed);

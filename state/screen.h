@@ -20,6 +20,9 @@ struct Message {
   Icon icon = Icon::None;
   Buttons buttons = Buttons::Ok;
   Answer defaultAnswer = Answer::Ok;  // for Yes/No: the button Enter presses
+  // The language of the buttons' words when it is not the current one (a
+  // question asked in a language not chosen yet); 0 for the current one.
+  int buttonsLangBase = 0;
 };
 
 enum class SoundMode { Wait, NoWait };

@@ -36,6 +36,8 @@ struct Settings {
   i16 TableStyle = 2;
   std::array<i16, 3> PieceStyle{0, 1, 3};  // 1 the player's checkers, 2 the computer's
   bool DiceNumbers = false;
+  bool PointNumbers = false;  // numbers beside the points, pip counts in the strip
+  bool BarMark = false;       // a tray's label says so while its checkers wait on the bar
   std::string PlayerFile = kDefaultPlayerFile;
   OleDate LastPlayedDate = 0;
   Drink PlayerDrink = Drink::Nothing;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "persona/fixed_texts.h"
@@ -33,9 +34,10 @@ constexpr int kFirstMail = 1;
 constexpr int kSecondMail = 0;
 constexpr int kHome = 3;
 
-// What a link shows: the address without its "mailto:".
+// What a link shows: the address as people write it (Greek letters rather
+// than their percent codes), without its "mailto:".
 QString Shown(const char* address) {
-  QString text = QString::fromUtf8(address);
+  QString text = QUrl(QString::fromUtf8(address)).toDisplayString();
   if (text.startsWith("mailto:")) text.remove(0, 7);
   return text;
 }

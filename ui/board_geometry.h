@@ -55,6 +55,21 @@ inline constexpr std::array<int, 24> kLabelX{7470, 6867, 6264, 5661, 5058, 4455,
                                              2340, 1740, 1140, 540,  570,  1128, 1731, 2334,
                                              2937, 3540, 4455, 5058, 5661, 6264, 6867, 7470};
 
+// The point numbers, shown on request: in the board's frame at the foot of
+// each point, in Tavli.
+inline constexpr int kPointNumberWidth = 300;
+inline constexpr int kPointNumberHeight = 180;
+inline constexpr int kUpperNumberY = 30;
+inline constexpr int kLowerNumberY = 6600;
+
+// The trays' bar labels, shown on request while checkers wait on the bar:
+// below the player's tray and above the computer's, in the table.
+inline constexpr int kBarLabelX = 8250;
+inline constexpr int kBarLabelWidth = 825;
+inline constexpr int kBarLabelHeight = 195;
+inline constexpr int kPlayerBarLabelY = 6645;
+inline constexpr int kComputerBarLabelY = 345;
+
 // The persona's cup (Image2) top right, the player's drink (Image1) bottom
 // right, right of the trays.
 inline constexpr int kCupBoxSize = 1950;

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
 #include "ui/pictures.h"
+#include "ui/side_window_services.h"
 #include "ui/twips.h"
 
 namespace tavli {
@@ -17,6 +19,23 @@ const QSize kDiePixels(Px(kDieSize), Px(kDieSize));
 const QSize kCupPixels(Px(kCupBoxSize), Px(kCupBoxSize));
 
 QRect BoardRect() { return TwipRect(kBoardOrigin.x, kBoardOrigin.y, kBoardWidth, kBoardHeight); }
+
+// A small label over the table that never takes a click from the board.
+QLabel* Tag(const QString& name, const QString& styleSheet, int pixelSize, QRect at,
+            QWidget* parent) {
+  auto* tag = new QLabel(parent);
+  tag->setObjectName(name);
+  tag->setAlignment(Qt::AlignCenter);
+  tag->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tag->setStyleSheet(styleSheet);
+  QFont font = tag->font();
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  tag->setFont(font);
+  tag->setGeometry(at);
+  tag->hide();
+  return tag;
+}
 
 // The drink of the drink menu as Image1 shows it; Ouzo is never offered.
 std::string DrinkName(Drink drink) {
@@ -69,7 +88,24 @@ BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
                                 index == 12 ? kNarrowLabelWidth : kLabelWidth, kLabelHeight));
     label->hide();
     countLabels_[index] = label;
+
+    // Light on a dark chip, so the numbers read on every board's frame.
+    const TwipPoint foot{kBoardOrigin.x + kPointX[point] + (kImageSize - kPointNumberWidth) / 2,
+                         kBoardOrigin.y + (point <= 12 ? kUpperNumberY : kLowerNumberY)};
+    pointNumbers_[index] =
+        Tag(QString("PointNumber%1").arg(point),
+            "color: white; background: rgba(0, 0, 0, 150); border-radius: 3px;", 10,
+            TwipRect(foot.x, foot.y, kPointNumberWidth, kPointNumberHeight), this);
+    pointNumbers_[index]->setText(QString::number(point));
   }
+  const QString barStyle =
+      "color: white; background: #c62828; border: 1px solid white; border-radius: 3px;";
+  barLabels_[0] =
+      Tag("PlayerBarLabel", barStyle, 10,
+          TwipRect(kBarLabelX, kPlayerBarLabelY, kBarLabelWidth, kBarLabelHeight), this);
+  barLabels_[1] =
+      Tag("ComputerBarLabel", barStyle, 10,
+          TwipRect(kBarLabelX, kComputerBarLabelY, kBarLabelWidth, kBarLabelHeight), this);
 }
 
 QRect BoardView::ImageRect(int image) const {
@@ -143,7 +179,17 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
   DrawTray(computerTray, ShownComputerOff, kLastComputerTrayImage, -1, computerChecker);
 
   ShowCountLabels(state);
+  for (QLabel* number : pointNumbers_) number->setVisible(settings.PointNumbers);
+  ShowBarLabel(barLabels_[0], state.PlayerBar, settings);
+  ShowBarLabel(barLabels_[1], state.ComputerBar, settings);
   return markDrawn;
+}
+
+// The tray shows the bar or the borne-off checkers; the label tells which.
+void BoardView::ShowBarLabel(QLabel* label, int onTheBar, const Settings& settings) {
+  label->setVisible(settings.BarMark && onTheBar > 0);
+  if (label->isVisibleTo(this))
+    label->setText(Fixed(kOnTheBar.In(settings.LangBase)).arg(onTheBar));
 }
 
 // Fills the tray from firstImage in direction step. A shrinking tray is
@@ -252,8 +298,9 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const bool plainLeft = event->button() == Qt::LeftButton && modifiers == Qt::NoModifier;
   if (plainLeft) {
-    for (const Die& die : dice_)
-      if (die.visible && die.rect.contains(at)) return Q_EMIT DieClicked();
+    if (!diceTakeClicks_ || diceTakeClicks_())
+      for (const Die& die : dice_)
+        if (die.visible && die.rect.contains(at)) return Q_EMIT DieClicked();
     if (Shows(personaCup_, PersonaCupRect(), at)) return Q_EMIT PersonaCupClicked();
     if (PlayerDrinkRect().contains(at))
       return Q_EMIT PlayerDrinkClicked();

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "state/game_state.h"
@@ -29,10 +30,16 @@ class BoardView : public QWidget {
   // Brings the checker images, the trays and the count labels in line with
   // the state, reloading only the images whose content changed. Marks (cell
   // codes 3..5) are drawn every time; they stand in a cell for one redraw.
-  // Returns whether a mark was drawn.
+  // The point numbers and the bar labels follow their options. Returns
+  // whether a mark was drawn.
   bool DrawBoard(const GameState& state, const Settings& settings);
   // The dice on the board and the two cups.
   void ShowTable(const TableView& view, const Settings& settings);
+  // Asked at each click on a die whether it is a throw; when it is not, the
+  // click goes to the checker or point beneath the die.
+  void SetDiceTakeClicks(std::function<bool()> diceTakeClicks) {
+    diceTakeClicks_ = std::move(diceTakeClicks);
+  }
   // The cloth of TableStyle 1 or 2; 0 takes it away.
   void SetTableCloth(int tableStyle);
   // Removes the cloth and both cups, as at start-up.
@@ -41,6 +48,9 @@ class BoardView : public QWidget {
   // What image k shows: the picture's resource name, empty for none.
   const std::string& ImageShows(int image) const { return shownName_[image]; }
   QLabel* CountLabel(int index) const { return countLabels_[index]; }
+  QLabel* PointNumber(int point) const { return pointNumbers_[point - 1]; }
+  // 1 the player's tray, 2 the computer's.
+  QLabel* BarLabel(int side) const { return barLabels_[side - 1]; }
   // The centre of image k in this widget's coordinates.
   QPoint ImageCentre(int image) const;
   QRect DieRect(int which) const;
@@ -80,6 +90,7 @@ class BoardView : public QWidget {
   void ClearImage(int image);
   void DrawTray(int count, i16& shown, int firstImage, int step, const std::string& checker);
   void ShowCountLabels(const GameState& state);
+  void ShowBarLabel(QLabel* label, int onTheBar, const Settings& settings);
   void ShowDie(Die& die, const DieView& view);
   void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
   QRect ImageRect(int image) const;
@@ -98,6 +109,9 @@ class BoardView : public QWidget {
   std::array<i16, 3> shownPieceStyle_{0, 0, 0};
   std::array<std::string, kImages> shownName_;
   std::array<QLabel*, kPoints> countLabels_{};
+  std::array<QLabel*, kPoints> pointNumbers_{};
+  std::array<QLabel*, 2> barLabels_{};
+  std::function<bool()> diceTakeClicks_;
   Picture board_;
   Picture cloth_;
   Picture personaCup_;

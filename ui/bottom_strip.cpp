@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
 #include "ui/clickable_label.h"
 #include "ui/pictures.h"
+#include "ui/side_window_services.h"
 #include "ui/twips.h"
 
 namespace tavli {
@@ -15,6 +17,8 @@ constexpr int kNameLeft = 90;
 constexpr int kNameLeftBesideBar = 2700;
 constexpr int kRowTop = 300;
 constexpr int kLineTop = 640;
+constexpr int kPipCountsLeft = 5700;
+constexpr int kPipCountsWidth = 3750;
 
 QLabel* NumberBox(const char* name, int left, QWidget* parent) {
   auto* box = new QLabel(parent);
@@ -56,6 +60,19 @@ BottomStrip::BottomStrip(Pictures& pictures, QWidget* parent) : QGroupBox(parent
   ZA1R1_->setGeometry(TwipRect(10560, kLineTop - 60, 345 + 60, 345 + 60));
   ZA1R1_->setAlignment(Qt::AlignCenter);
   connect(ZA1R1_, &ClickableLabel::Clicked, this, &BottomStrip::DieClicked);
+
+  // Right of the name, left of the dice numbers.
+  pipCounts_ = new QLabel(this);
+  pipCounts_->setObjectName("PipCounts");
+  pipCounts_->setGeometry(TwipRect(kPipCountsLeft, kRowTop, kPipCountsWidth, 300));
+  pipCounts_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  pipCounts_->setFont(bold);
+  pipCounts_->hide();
+}
+
+void BottomStrip::ShowPipCounts(bool shown, int playerPips, int computerPips, int langBase) {
+  pipCounts_->setVisible(shown);
+  if (shown) pipCounts_->setText(Fixed(kPipCounts.In(langBase)).arg(computerPips).arg(playerPips));
 }
 
 void BottomStrip::Show(const TableView& view, const Settings& settings) {

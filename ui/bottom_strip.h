@@ -23,6 +23,8 @@ class BottomStrip : public QGroupBox {
   BottomStrip(Pictures& pictures, QWidget* parent = nullptr);
 
   void Show(const TableView& view, const Settings& settings);
+  // Both sides' pip counts, in the language of langBase.
+  void ShowPipCounts(bool shown, int playerPips, int computerPips, int langBase);
   void SetMessageLine(const QString& text);
   QString MessageLine() const;
   void RevealMessageLine();
@@ -30,6 +32,7 @@ class BottomStrip : public QGroupBox {
   QProgressBar* ThinkBar() const { return PBar1_; }
   ClickableLabel* ThrowDie() const { return ZA1R1_; }
   QLabel* DiceNumber(int which) const { return which == 0 ? Zari1_ : Zari2_; }
+  QLabel* PipCounts() const { return pipCounts_; }
 
  Q_SIGNALS:
   void DieClicked();
@@ -42,6 +45,7 @@ class BottomStrip : public QGroupBox {
   QLabel* Zari1_;
   QLabel* Zari2_;
   ClickableLabel* ZA1R1_;
+  QLabel* pipCounts_;
   int shownDie_ = -2;
 };
 

@@ -37,8 +37,9 @@ LangWindow::LangWindow(Screen& screen, Settings& settings, std::function<void()>
 }
 
 void LangWindow::ChooseGreek() {
-  if (screen_.ShowMessage({std::string(kGreekTestQuestion), std::string(kGreekTestTitle), Icon::Question, Buttons::YesNo, Answer::Yes}) !=
-      Answer::Yes)
+  // Each test question answers in its own language, whatever the current one.
+  if (screen_.ShowMessage({std::string(kGreekTestQuestion), std::string(kGreekTestTitle),
+                           Icon::Question, Buttons::YesNo, Answer::Yes, kGreekBase}) != Answer::Yes)
     return;
   // Greek texts with English menus: only the retitling runs in English.
   settings_.LangChoice = menusInEnglish_->isChecked() ? kLangGreekEnglishMenus : kLangGreek;
@@ -49,7 +50,8 @@ void LangWindow::ChooseGreek() {
 }
 
 void LangWindow::ChooseEnglish() {
-  if (screen_.ShowMessage({std::string(kEnglishTestQuestion), std::string(kEnglishTestTitle), Icon::Question, Buttons::YesNo, Answer::Yes}) !=
+  if (screen_.ShowMessage({std::string(kEnglishTestQuestion), std::string(kEnglishTestTitle),
+                           Icon::Question, Buttons::YesNo, Answer::Yes, kEnglishBase}) !=
       Answer::Yes)
     return;
   settings_.LangChoice = kLangEnglish;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
 #include "persona/self_check.h"
 #include "persona/string_table.h"
@@ -66,14 +67,15 @@ constexpr int kSecondSite = 191;
 
 }  // namespace
 
-MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder, QtScreen::Options screen,
-                       QWidget* parent)
+MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder,
+                       QtScreen::Options screen, QWidget* parent)
     : QMainWindow(parent),
       settings_(settings),
       dataFolder_(std::move(dataFolder)),
       pictures_(ResFolder()),
-      screen_({this, [this] { DrawBoard(); }, [this](const QString& text) { Frame3_->SetMessageLine(text); },
-               [this] { ShowTableView(); }},
+      screen_({this, [this] { DrawBoard(); },
+               [this](const QString& text) { Frame3_->SetMessageLine(text); },
+               [this] { ShowTableView(); }, [this] { return int{settings_.LangBase}; }},
               std::move(screen)),
       game_(screen_, settings_, dataFolder_) {
   setObjectName("Mainfrm");
@@ -125,7 +127,13 @@ void MainWindow::CreateActions() {
   action(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); }, true);
 
   action(BSke_, "BSke", &MainWindow::ToggleThinkBar, true);
-  action(Znou_, "Znou", &MainWindow::ToggleDiceNumbers, true);
+  action(
+      Znou_, "Znou", [this] { ToggleDisplay(settings_.DiceNumbers, Znou_); }, true);
+  action(
+      PointNumbers_, "PointNumbers",
+      [this] { ToggleDisplay(settings_.PointNumbers, PointNumbers_); }, true);
+  action(
+      BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); }, true);
   action(Akin_, "Akin", [this] { Akin_->setChecked(Deb1_.Toggle(settings_.LangBase)); }, true);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -167,7 +175,7 @@ void MainWindow::CreateMenus() {
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
-  Diafora_->addActions({BSke_, Znou_, Akin_});
+  Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, Akin_});
   Diafora_->addSeparator();
   Diafora_->addActions({Mazefta_, Command2_});
 
@@ -181,6 +189,7 @@ void MainWindow::CreateTable() {
   auto* central = new QWidget(this);
   setCentralWidget(central);
   Picture1_ = new BoardView(pictures_, central);
+  Picture1_->SetDiceTakeClicks([this] { return game_.DiceWaitForThrow(); });
   connect(Picture1_, &BoardView::ImageClicked, this,
           [this](int button, int image) { Play([=, this] { game_.HandleBoardClick(button, image); }); });
   connect(Picture1_, &BoardView::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
@@ -241,6 +250,8 @@ void MainWindow::Load() {
   settings_.PieceStyle[1] = 1;
   settings_.PieceStyle[2] = 3;
   settings_.ThinkBarOn = 0;
+  settings_.PointNumbers = false;
+  settings_.BarMark = false;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
 
@@ -281,6 +292,8 @@ void MainWindow::Activate() {
         settings_.ThinkBarOn = 0;
         ToggleThinkBar();
       }
+      PointNumbers_->setChecked(settings_.PointNumbers);
+      BarMark_->setChecked(settings_.BarMark);
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
     DrawBoard();
@@ -412,6 +425,9 @@ void MainWindow::RetitleMainWindow() {
       {HelpA_->menuAction(), 82},   {HelpWho_, 78}, {HelpPlay_, 79},  {LangUser_, 140},
   };
   for (const Entry& entry : entries) entry.action->setText(Caption(entry.offset).replace('&', "&&"));
+  // The display options came after the table; their captions are fixed words.
+  PointNumbers_->setText(Fixed(kPointNumbersCaption.In(settings_.LangBase)));
+  BarMark_->setText(Fixed(kBarMarkCaption.In(settings_.LangBase)));
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -442,6 +458,9 @@ void MainWindow::ShowTableView() {
   const TableView& view = game_.View();
   Picture1_->ShowTable(view, settings_);
   Frame3_->Show(view, settings_);
+  Frame3_->ShowPipCounts(settings_.PointNumbers && game_.State().GamePhase != kNoGame,
+                         PlayerPipCount(game_.State()), ComputerPipCount(game_.State()),
+                         settings_.LangBase);
   STARTPIC_->setVisible(view.startPageShown);
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();
@@ -479,9 +498,9 @@ void MainWindow::ToggleThinkBar() {
   DrawBoard();
 }
 
-void MainWindow::ToggleDiceNumbers() {
-  settings_.DiceNumbers = !settings_.DiceNumbers;
-  Znou_->setChecked(settings_.DiceNumbers);
+void MainWindow::ToggleDisplay(bool& option, QAction* check) {
+  option = !option;
+  check->setChecked(option);
   DrawBoard();
 }
 

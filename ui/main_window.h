@@ -93,7 +93,8 @@ class MainWindow : public QMainWindow {
   void ChooseVoiceMode(int mode);
   void ToggleSound();
   void ToggleThinkBar();
-  void ToggleDiceNumbers();
+  // The dice numbers, the point numbers with the pip counts, the bar labels.
+  void ToggleDisplay(bool& option, QAction* check);
   void ChooseTable(int tableStyle);
   void ShowDrinkChecks();
   void OpenBoardPicker();
@@ -137,7 +138,7 @@ class MainWindow : public QMainWindow {
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
   QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
-  QAction *BSke_, *Znou_, *Akin_, *Mazefta_, *Command2_;
+  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *Akin_, *Mazefta_, *Command2_;
   QAction *HelpWho_, *HelpPlay_, *LangUser_;
 };
 

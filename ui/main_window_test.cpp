@@ -6,10 +6,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "game/game_probe.h"
+#include "persona/fixed_texts.h"
 #include "persona/string_table.h"
 #include "ui/bottom_strip.h"
+#include "ui/box_reader.h"
 #include "ui/lang_window.h"
+#include "ui/links_config.h"
 #include "ui/pages.h"
+#include "ui/twips.h"
 #include "ui/window_fixture.h"
 
 namespace tavli {
@@ -247,6 +252,136 @@ TEST_F(WindowTest, ClosingWaitsForTheGameEventUnderWay) {
   EXPECT_EQ(asked_.back().text, Text(kGreekBase, 160));
   EXPECT_TRUE(Window().isVisible());
   EXPECT_EQ(State().GamePhase, kInPlay);
+}
+
+// The boxes' buttons speak the language of the boxes' texts: with Greek
+// texts and English menus that is Greek.
+TEST_F(WindowTest, MessageBoxButtonsFollowTheLanguageOfTheTexts) {
+  struct Case {
+    i16 langChoice;
+    int textBase;
+    const char* ok;
+    const char* yes;
+    const char* no;
+  };
+  for (const Case& c : {Case{kLangGreek, kGreekBase, "Εντάξει", "Ναι", "Όχι"},
+                        Case{kLangEnglish, kEnglishBase, "Okey", "Yes", "No"},
+                        Case{kLangGreekEnglishMenus, kGreekBase, "Εντάξει", "Ναι", "Όχι"}}) {
+    SCOPED_TRACE(c.langChoice);
+    QFile::remove(folder_.filePath("LastName.Tvl"));  // saved by the last case's closing
+    settings_ = Settings{};
+    settings_.LangChoice = c.langChoice;
+    Open();
+    Window().GetScreen().SetResponder(nullptr);
+    SeenBox refusal, farewell;
+    ReadNextBox(refusal, QMessageBox::Ok);
+    Trigger("MTavli");  // no game yet: text 122
+    ReadNextBox(farewell, QMessageBox::Yes);
+    EXPECT_TRUE(Window().close());
+
+    EXPECT_EQ(refusal.text.toStdString(), Text(c.textBase, 122));
+    EXPECT_EQ(refusal.words,
+              (std::map<QMessageBox::StandardButton, QString>{{QMessageBox::Ok, c.ok}}));
+    EXPECT_EQ(farewell.text.toStdString(), Text(c.textBase, 1));
+    EXPECT_EQ(farewell.words, (std::map<QMessageBox::StandardButton, QString>{
+                                  {QMessageBox::Yes, c.yes}, {QMessageBox::No, c.no}}));
+  }
+}
+
+// The start page's links: the desktop gets the configured address; when it
+// cannot open it, a box shows the address to copy.
+TEST_F(WindowTest, AStartPageLinkTheDesktopCannotOpenShowsItsAddress) {
+  QTest::mouseClick(Window().Start().findChild<QWidget*>("Label5"), Qt::LeftButton);
+  EXPECT_EQ(opened_, std::vector<std::string>{links::kSecondFriendSite});
+  EXPECT_TRUE(asked_.empty());
+
+  linksOpen_ = false;
+  QTest::mouseClick(Window().Start().findChild<QWidget*>("Label3"), Qt::LeftButton);
+  EXPECT_EQ(opened_.back(), links::kHomePage);
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_NE(asked_[0].text.find("https://el.wikipedia.org/wiki/Τάβλι"), std::string::npos)
+      << asked_[0].text;
+}
+
+// Off after a fresh start. Asked for, each number stands at the foot of its
+// own point, in the frame beside the stack's edge checker, and the strip
+// tells both sides' pip counts of the position; the choice is saved.
+TEST_F(WindowTest, PointNumbersFollowTheBoardAndPipCountsThePosition) {
+  settings_.LangChoice = kLangGreek;
+  Open();
+  Window().Activate();
+  Trigger("NewGame");
+  EXPECT_FALSE(Window().FindAction("PointNumbers")->isChecked());
+  EXPECT_FALSE(Table().PointNumber(1)->isVisibleTo(&Table()));
+  EXPECT_FALSE(Window().Strip().PipCounts()->isVisibleTo(&Window()));
+
+  Trigger("PointNumbers");
+  EXPECT_TRUE(Window().FindAction("PointNumbers")->isChecked());
+  for (int point = 1; point <= kPoints; ++point) {
+    SCOPED_TRACE(point);
+    const QLabel* number = Table().PointNumber(point);
+    const QRect edge(
+        Table().ImageCentre(ImageOf(1, point)) - QPoint(Px(kImageSize) / 2, Px(kImageSize) / 2),
+        QSize(Px(kImageSize), Px(kImageSize)));
+    ASSERT_TRUE(number->isVisibleTo(&Table()));
+    EXPECT_EQ(number->text(), QString::number(point));
+    EXPECT_NEAR(number->geometry().center().x(), edge.center().x(), 1);
+    const int gap = point <= 12 ? edge.top() - number->geometry().bottom()
+                                : number->geometry().top() - edge.bottom();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, Px(kImageSize) / 4);
+  }
+
+  const auto expectPips = [&] {
+    const GameState& state = State();
+    EXPECT_EQ(
+        Window().Strip().PipCounts()->text(),
+        Fixed(kPipCounts.In(kGreekBase)).arg(ComputerPipCount(state)).arg(PlayerPipCount(state)));
+  };
+  GameProbe::PlayerToMove(Window().GetGame(),
+                          "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-4");
+  ClickImage(ImageOf(1, 12));
+  ClickImage(ImageOf(1, 18));
+  ASSERT_EQ(PlayerTop(State(), 18), 1);
+  EXPECT_TRUE(Window().Strip().PipCounts()->isVisibleTo(&Window()));
+  expectPips();
+  EXPECT_EQ(PlayerPipCount(State()), 167 - 6);
+
+  answers_ = {Answer::Yes};  // forfeit the game, then the last question
+  answers_.push_back(Answer::Yes);
+  ASSERT_TRUE(Window().close());
+  settings_ = Settings{};
+  Open();
+  Window().Activate();
+  EXPECT_TRUE(Window().FindAction("PointNumbers")->isChecked());
+  Trigger("NewGame");
+  EXPECT_TRUE(Table().PointNumber(24)->isVisibleTo(&Table()));
+  expectPips();
+}
+
+// The tray shows the bar or the borne-off checkers: asked for, its label
+// says "Bar" while a checker waits there.
+TEST_F(WindowTest, TheBarLabelSaysWhenATrayShowsTheBar) {
+  for (const i16 lang : {kLangGreek, kLangEnglish}) {
+    settings_ = Settings{};
+    settings_.LangChoice = lang;
+    Open();
+    Trigger("NewGame");
+    GameProbe::PlayerToMove(Window().GetGame(),
+                            "p 1:1 12:5 17:3 19:5; c 24:1 13:5 8:3 6:5; bar 1 1; dice 3-1");
+    Trigger("BarMark");
+    const QString bar = Fixed(kOnTheBar.In(settings_.LangBase)).arg(1);
+    for (int side : {1, 2}) {
+      EXPECT_TRUE(Table().BarLabel(side)->isVisibleTo(&Table())) << side;
+      EXPECT_EQ(Table().BarLabel(side)->text(), bar);
+    }
+    ClickImage(ImageOf(1, 3), Qt::RightButton);  // enters from the bar
+    ASSERT_EQ(State().PlayerBar, 0);
+    EXPECT_FALSE(Table().BarLabel(1)->isVisibleTo(&Table()));
+    EXPECT_TRUE(Table().BarLabel(2)->isVisibleTo(&Table()));
+    Trigger("BarMark");
+    EXPECT_FALSE(Table().BarLabel(2)->isVisibleTo(&Table()));
+  }
 }
 
 TEST(LinkTest, OnlyWebAndMailAddressesGoToTheDesktop) {

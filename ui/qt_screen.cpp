@@ -1,5 +1,6 @@
 #include "ui/qt_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -7,7 +8,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
+#include "persona/fixed_texts.h"
+#include "persona/string_table.h"
+#include "state/pace.h"
 #include "ui/pictures.h"
 
 namespace tavli {
@@ -25,44 +30,95 @@ QMessageBox::Icon BoxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Qt's own words would be English whatever the game's language.
+QString ButtonWord(QMessageBox::StandardButton button, int langBase) {
+  constexpr int kOkText = 47;
+  constexpr int kCancelText = 48;
+  switch (button) {
+    case QMessageBox::Ok:
+      return FromUtf8(Text(langBase, kOkText));
+    case QMessageBox::Cancel:
+      return FromUtf8(Text(langBase, kCancelText));
+    case QMessageBox::Yes:
+      return FromUtf8(kYesButton.In(langBase));
+    case QMessageBox::No:
+      return FromUtf8(kNoButton.In(langBase));
+    default:
+      return {};
+  }
+}
 
 }  // namespace
 
 QtScreen::QtScreen(Window window, Options options)
     : window_(std::move(window)),
       responder_(std::move(options.responder)),
+      waitedSound_(std::move(options.waitedSound)),
+      openUrl_(std::move(options.openUrl)),
       pacing_(options.pacing),
       refreshing_(std::move(options.refreshing)) {
   if (!options.sound) sound_.Silence();
 }
 
+int QtScreen::LangBase() const { return window_.langBase ? window_.langBase() : kGreekBase; }
+
+void QtScreen::ShowTheGame() {
+  Redraw();
+  Refresh();
+}
+
 Answer QtScreen::ShowMessage(const Message& message) {
-  // The box may come in the middle of a throw: show the dice behind it.
-  if (window_.showTableView) window_.showTableView();
+  // The box may come in the middle of an event: show what it has done so far.
+  ShowTheGame();
+  return RunBox(message, false);
+}
+
+Answer QtScreen::RunBox(const Message& message, bool selectableText) {
   if (responder_) return responder_(message);
   QMessageBox box(BoxIcon(message.icon), FromUtf8(message.title), FromUtf8(message.text), QMessageBox::NoButton,
                   window_.widget);
+  if (selectableText)
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (message.buttons == Buttons::Ok) {
     box.setStandardButtons(QMessageBox::Ok);
+    LabelButtons(box, message);
     box.exec();
     return Answer::Ok;
   }
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(message.defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  LabelButtons(box, message);
   return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtScreen::LabelButtons(QMessageBox& box, const Message& message) const {
+  const int langBase = message.buttonsLangBase != 0 ? message.buttonsLangBase : LangBase();
+  for (QAbstractButton* button : box.buttons())
+    button->setText(ButtonWord(box.standardButton(button), langBase));
 }
 
 void QtScreen::SetMessageLine(const std::string& text) {
   if (window_.setMessageLine) window_.setMessageLine(FromUtf8(text));
 }
 
-// Without an audio output a sound to be waited for still takes its time, so
-// the computer's steps and the dice keep their pace.
+// A sound to be waited for is heard over the board as the game has it.
+// Without an audio output it still takes a moment, so the marks of the
+// computer's steps are seen, but no longer than one of her steps: a silent
+// clip must not hold the board for seconds.
 void QtScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
   const QString file = ResFile(std::string(resourceName));
-  const bool wait = mode == SoundMode::Wait;
-  if (!sound_.Play(file, wait) && wait) Pause(std::chrono::milliseconds(SoundPlayer::LengthMs(file)));
+  if (mode == SoundMode::NoWait) {
+    sound_.Play(file, false);
+    return;
+  }
+  ShowTheGame();
+  if (waitedSound_) waitedSound_(resourceName);
+  if (!sound_.Play(file, true))
+    Pause(std::min(std::chrono::milliseconds(SoundPlayer::LengthMs(file)), kMarkPause));
 }
 
 void QtScreen::Redraw() {
@@ -97,7 +153,14 @@ bool IsSafeLink(const QString& address) {
 }
 
 bool QtScreen::OpenLink(const QString& address) {
-  return IsSafeLink(address) && QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+  if (!IsSafeLink(address)) return false;
+  const QUrl url(address, QUrl::StrictMode);
+  if (openUrl_ ? openUrl_(url) : QDesktopServices::openUrl(url)) return true;
+  constexpr int kWindowCaption = 34;
+  RunBox({std::string(kLinkNotOpened.In(LangBase())) + "\n\n" + url.toDisplayString().toStdString(),
+          Text(LangBase(), kWindowCaption), Icon::Information},
+         true);
+  return false;
 }
 
 }  // namespace tavli

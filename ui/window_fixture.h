@@ -1,15 +1,19 @@
 // The real main window for tests: message boxes answered from a queue (the
-// default button when it runs dry), no sound, no pauses, files in a
-// temporary folder. Checks compare what the window shows with the game's
-// state.
+// default button when it runs dry), no sound, no pauses, links kept from the
+// desktop, files in a temporary folder. Checks compare what the window shows
+// with the game's state, also behind every box and waited sound.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "persona/resource_names.h"
@@ -29,6 +33,13 @@ class WindowFixture : public testing::Test {
     options.refreshing = [this] {
       if (refreshing_) refreshing_();
     };
+    options.waitedSound = [this](std::string_view clip) {
+      CheckTableBehind("sound " + std::string(clip));
+    };
+    options.openUrl = [this](const QUrl& url) {
+      opened_.push_back(url.toEncoded().toStdString());
+      return linksOpen_;
+    };
     options.pacing = false;
     options.sound = false;
     window_ = std::make_unique<MainWindow>(settings_, folder_.path().toStdString(), options);
@@ -37,6 +48,7 @@ class WindowFixture : public testing::Test {
 
   Answer Respond(const Message& message) {
     asked_.push_back(message);
+    CheckTableBehind("box " + message.text);
     diceBehindBox_.push_back(Table().DieShows(0) + " " + Table().DieShows(1));
     if (message.buttons == Buttons::Ok) return Answer::Ok;
     if (answers_.empty()) return message.defaultAnswer;
@@ -59,9 +71,17 @@ class WindowFixture : public testing::Test {
 
   // The images, the count labels and the trays agree with the game's board.
   void ExpectTableShowsBoard() {
+    if (std::optional<std::string> difference = TableDifference()) FAIL() << *difference;
+  }
+
+  // Where the drawn table first differs from the game's board, if it does.
+  std::optional<std::string> TableDifference() {
     const GameState& state = State();
     const std::string player = CheckerPicture(settings_.PieceStyle[1]);
     const std::string computer = CheckerPicture(settings_.PieceStyle[2]);
+    const auto at = [](const char* place, int number) {
+      return std::string(place) + " " + std::to_string(number);
+    };
     int selections = 0;
     for (int point = 1; point <= kPoints; ++point) {
       for (int slot = 1; slot <= kImageSlots; ++slot) {
@@ -69,25 +89,39 @@ class WindowFixture : public testing::Test {
         const std::string& shown = Table().ImageShows(ImageOf(slot, point));
         // The checker the player picked up keeps its mark until the next redraw.
         if (code == kPlayerChecker && shown == "Z3.GIF" && ++selections == 1) continue;
-        const std::string expected = code == kPlayerChecker ? player : code == kComputerChecker ? computer : "";
-        ASSERT_EQ(shown, expected) << "slot " << slot << " point " << point;
+        const std::string expected = code == kPlayerChecker     ? player
+                                     : code == kComputerChecker ? computer
+                                     : code == kDepartureMark || code == kSelectedMark
+                                         ? DepartureMarkPicture()
+                                     : code == kArrivalMark ? ArrivalMarkPicture()
+                                                            : "";
+        if (shown != expected)
+          return at("slot", slot) + at(" of point", point) + " shows '" + shown + "'";
       }
       const int height = state.Board(1, point) == kPlayerChecker     ? PlayerTop(state, point)
                          : state.Board(1, point) == kComputerChecker ? ComputerTop(state, point)
                                                                      : 0;
       QLabel* label = Table().CountLabel(point - 1);
-      ASSERT_EQ(label->isVisibleTo(&Table()), height > kImageSlots) << "label of point " << point;
-      if (height > kImageSlots) {
-        ASSERT_EQ(label->text().toInt(), height);
-      }
+      const bool shown = label->isVisibleTo(&Table());
+      if (shown != (height > kImageSlots) || (shown && label->text().toInt() != height))
+        return at("label of point", point) + " shows '" + label->text().toStdString() + "'";
     }
     const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
     const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
     for (int i = 0; i < kCheckersPerSide; ++i) {
-      ASSERT_EQ(Table().ImageShows(kFirstPlayerTrayImage + i), i < playerTray ? player : "") << "player tray " << i;
-      ASSERT_EQ(Table().ImageShows(kLastComputerTrayImage - i), i < computerTray ? computer : "")
-          << "computer tray " << i;
+      if (Table().ImageShows(kFirstPlayerTrayImage + i) != (i < playerTray ? player : ""))
+        return at("player tray image", i);
+      if (Table().ImageShows(kLastComputerTrayImage - i) != (i < computerTray ? computer : ""))
+        return at("computer tray image", i);
     }
+    return std::nullopt;
+  }
+
+  // Remembers what a box or a waited sound came over a table that did not
+  // show the board.
+  void CheckTableBehind(const std::string& what) {
+    if (std::optional<std::string> difference = TableDifference())
+      staleTable_.push_back(what + ": " + *difference);
   }
 
   QTemporaryDir folder_;
@@ -96,6 +130,9 @@ class WindowFixture : public testing::Test {
   std::vector<std::string> diceBehindBox_;  // the board dice as each box was shown
   std::vector<Message> asked_;
   std::function<void()> refreshing_;  // at each repaint the game asks for
+  std::vector<std::string> staleTable_;  // boxes and waited sounds over an out-of-date table
+  std::vector<std::string> opened_;      // links handed to the desktop
+  bool linksOpen_ = true;                // whether the desktop opens them
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "game/game_probe.h"
 #include "persona/string_table.h"
 #include "testing/turn_pips.h"
 #include "ui/bottom_strip.h"
@@ -61,6 +62,52 @@ TEST_F(WindowPlayTest, ClicksOnCheckersPlayTheTurnAndTheTableFollows) {
     if (State().TurnFlag == 1) Trigger("Command2");
     ExpectTableShowsBoard();
   }
+}
+
+// A die lies where it fell, often on a checker. Once the dice are thrown a
+// click on the die would do nothing, so it picks the checker beneath; before
+// the throw it throws.
+TEST_F(WindowPlayTest, ADieOverACheckerTakesTheClickOnlyToThrow) {
+  struct Case {
+    const char* dice;
+    bool throws;
+  };
+  for (const Case c : {Case{"dice 6-5", false}, Case{"dice 0-0", true}}) {
+    SCOPED_TRACE(c.dice);
+    Trigger("NewGame");
+    Game& game = Window().GetGame();
+    GameProbe::PlayerToMove(game,
+                            std::string("p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; ") + c.dice);
+    TableView view = game.View();
+    view.boardDie1 = {true, 3, kUpperSlotY[1] + (kImageSize - kDieSize) / 2,
+                      kPointX[12] + (kImageSize - kDieSize) / 2};  // on point 12's edge checker
+    Table().ShowTable(view, settings_);
+    ASSERT_TRUE(Table().DieRect(0).contains(Table().ImageCentre(ImageOf(1, 12))));
+
+    QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().DieRect(0).center());
+    const ClickState& clicks = GameProbe::Clicks(game);
+    if (c.throws) {
+      EXPECT_GT(State().Die1, 0);
+      EXPECT_EQ(clicks.ClickStage, 0);
+    } else {
+      EXPECT_EQ(clicks.ClickStage, 1);
+      EXPECT_EQ(clicks.pending.FR1, 12);
+      EXPECT_EQ(Table().ImageShows(ImageOf(5, 12)), "Z3.GIF");
+    }
+  }
+}
+
+// Bearing off the last checker wins at once: the box that says so comes
+// over the board without that checker, and the tray full.
+TEST_F(WindowPlayTest, TheWinningBoxComesOverTheBoardAsTheGameHasIt) {
+  Trigger("NewGame");
+  GameProbe::PlayerToMove(Window().GetGame(), "p 24:1; c 1:5 2:5 3:5; off 14 0; dice 3-1");
+  asked_.clear();
+  ClickImage(ImageOf(1, 24), Qt::RightButton);
+  ASSERT_EQ(State().GamePhase, kPlayerWon);
+  ASSERT_FALSE(asked_.empty());
+  EXPECT_EQ(asked_[0].text, Text(settings_.LangBase, 3));
+  EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
 
 // Tens of thousands of random clicks and commands over many games: nothing
@@ -136,6 +183,8 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
   EXPECT_GT(finishedGames, 20);
   EXPECT_GT(turn.TurnsChecked(), 500);
   refreshing_ = nullptr;
+  // Every box and every waited sound came over the board as the game had it.
+  EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
 
 }  // namespace
