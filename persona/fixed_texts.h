@@ -55,7 +55,7 @@ inline constexpr std::string_view kAnalyzerTotal = " Total: ";
 // What the donation window writes into its marker file.
 inline constexpr std::string_view kNoBankMark = "ΑΥΓΑ ΒΡΑΣΤΑ! NO MONEY!";
 
-// The tool tip of the About window's links.
+// The tool tip of the About window's links and of the start page's picture.
 inline constexpr std::string_view kClickItTip = "CLICK IT!";
 
 // The statistics window before it is filled, and the joiner of its caption

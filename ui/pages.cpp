@@ -47,11 +47,15 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
   Label2_->setStyleSheet("color: white; background: rgba(0, 0, 0, 110); padding: 8px; border-radius: 6px;");
   Label2_->setGeometry(TwipRect(900, 5000, 9400, 1150));
 
+  // The picture's underlined words invite the click; its frame lights up
+  // under the mouse, as a button's would.
   SP1_ = new ClickableLabel(this);
   SP1_->setObjectName("SP1");
   SP1_->setCursor(Qt::PointingHandCursor);
+  SP1_->setToolTip(QString::fromUtf8(kClickItTip.data(), qsizetype(kClickItTip.size())));
   SP1_->setGeometry(TwipRect(8900, 300, 2100, 1600));
-  SP1_->setStyleSheet("border: 2px solid #f0d890;");
+  SP1_->setStyleSheet(
+      "#SP1 { border: 2px solid #f0d890; } #SP1:hover { border: 3px solid white; }");
 
   Label3_ = Link("Label3", TwipRect(900, 6300, 3000, 400), this);
   Label4_ = Link("Label4", TwipRect(3900, 6300, 3000, 400), this);
