@@ -2,16 +2,10 @@
 
 namespace tavli {
 
-int PlayerPipsLeft(const GameState& state) {
-  int pips = 25 * state.PlayerBar;
-  for (int point = 1; point <= kPoints; ++point) pips += (25 - point) * PlayerTop(state, point);
-  return pips;
-}
-
 void TurnPips::Open(const GameState& state) {
   if (open_) return;
   open_ = true;
-  pipsLeft_ = PlayerPipsLeft(state);
+  pipsLeft_ = PlayerPipCount(state);
   die1_ = state.Die1;
   die2_ = state.Die2;
 }
@@ -21,7 +15,7 @@ std::optional<std::string> TurnPips::Close(const GameState& state) {
   open_ = false;
   ++checked_;
   const int allowed = die1_ == die2_ ? 4 * die1_ : die1_ + die2_;
-  const int moved = pipsLeft_ - PlayerPipsLeft(state);
+  const int moved = pipsLeft_ - PlayerPipCount(state);
   if (moved <= allowed) return std::nullopt;
   return "a turn of " + std::to_string(die1_) + "-" + std::to_string(die2_) + " moved " +
          std::to_string(moved) + " pips";

@@ -11,10 +11,6 @@
 
 namespace tavli {
 
-// The pips the player still has to go: 25 less the point for each checker on
-// the board, 25 for each on the bar.
-int PlayerPipsLeft(const GameState& state);
-
 class TurnPips {
  public:
   // The player's dice in state are those of a fresh turn (a throw, or an
