@@ -67,9 +67,10 @@ SettingsRecord DecodeSettingsRecord(ConstBytes bytes) {
 }
 
 void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
-  if (!IsPlayerFileName(saved.PlayerFile)) return;  // empty, or not a log's name
+  if (saved.PlayerFile.empty()) return;  // no record, or a damaged name field
   const Settings startUp;
-  settings.PlayerFile = saved.PlayerFile;
+  // A name that is no log's (no ".usr", a folder in it) costs only the name.
+  settings.PlayerFile = IsPlayerFileName(saved.PlayerFile) ? saved.PlayerFile : kDefaultPlayerFile;
   settings.ThinkBarOn = InRangeOr(saved.ThinkBarOn, 0, 1, startUp.ThinkBarOn);
   for (int side : {1, 2}) {
     settings.PieceStyle[side] = InRangeOr(saved.PieceStyle[side], 1, 8, startUp.PieceStyle[side]);

@@ -44,9 +44,10 @@ std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record);
 SettingsRecord DecodeSettingsRecord(ConstBytes slot);
 
 // Takes the saved settings when the record names a player: PlayerFile,
-// ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate,
-// LangChoice and the extra options. A value out of its range gives the field its start-up value; a
-// record without a usable player file name changes nothing.
+// ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate, LangChoice
+// and the extra options. A value out of its range gives the field its start-up
+// value, a name that is no log's name the default log; a record with an empty
+// (or damaged) name changes nothing.
 void TakeSavedSettings(const SettingsRecord& saved, Settings& settings);
 // TakeSavedSettings from the settings file in folder, created empty when
 // missing.

@@ -34,6 +34,16 @@ Settings SavedSettings() {
   return settings;
 }
 
+// What SettingsBytes holds besides the name.
+void ExpectEverythingButTheName(const Settings& settings) {
+  EXPECT_EQ(settings.BoardStyle, 2);
+  EXPECT_EQ(settings.PieceStyle, SavedSettings().PieceStyle);
+  EXPECT_EQ(settings.TableStyle, 1);
+  EXPECT_EQ(settings.ThinkBarOn, 1);
+  EXPECT_EQ(settings.LangChoice, kLangEnglish);
+  EXPECT_EQ(settings.LastPlayedDate, 45000.5);
+}
+
 TEST(SettingsFile, SavedRecordIsLaidOutByteForByte) {
   TempFolder folder;
   Settings settings = SavedSettings();
@@ -50,12 +60,7 @@ TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
   ReadSettings(folder.path(), settings);
 
   EXPECT_EQ(settings.PlayerFile, "Γιώργος.usr");
-  EXPECT_EQ(settings.BoardStyle, 2);
-  EXPECT_EQ(settings.PieceStyle, SavedSettings().PieceStyle);
-  EXPECT_EQ(settings.TableStyle, 1);
-  EXPECT_EQ(settings.ThinkBarOn, 1);
-  EXPECT_EQ(settings.LangChoice, kLangEnglish);
-  EXPECT_EQ(settings.LastPlayedDate, 45000.5);
+  ExpectEverythingButTheName(settings);
   EXPECT_EQ(settings.LuckLevel, 4);
 }
 
@@ -118,15 +123,11 @@ TEST(SettingsFile, MissingFileIsCreatedEmptyAndChangesNothing) {
   EXPECT_EQ(settings.TableStyle, Settings{}.TableStyle);
 }
 
-TEST(SettingsFile, UnusableNameTakesNothingNotEvenTheLanguage) {
+TEST(SettingsFile, EmptyOrDamagedNameTakesNothingNotEvenTheLanguage) {
   ByteList tooLong = SettingsBytes({});
   tooLong[22] = 105;  // runs past the slot
   tooLong.resize(128, 'a');
-  ByteList truncated = SettingsBytes(kGreekLog);
-  truncated.resize(30);
-  const ByteList outside = SettingsBytes({'.', '.', '/', 'x', '.', 'u', 's', 'r'});
-  const ByteList notALog = SettingsBytes({'x', '.', 't', 'x', 't'});
-  for (const ByteList& bytes : {SettingsBytes({}), tooLong, truncated, outside, notALog}) {
+  for (const ByteList& bytes : {SettingsBytes({}), tooLong}) {
     TempFolder folder;
     folder.Write(kSettingsFileName, bytes);
     Settings settings;
@@ -134,6 +135,23 @@ TEST(SettingsFile, UnusableNameTakesNothingNotEvenTheLanguage) {
     EXPECT_EQ(settings.PlayerFile, kDefaultPlayerFile);
     EXPECT_EQ(settings.LangChoice, kLangNotChosen);
     EXPECT_EQ(settings.BoardStyle, 0);
+  }
+}
+
+TEST(SettingsFile, NameThatIsNoLogsFallsBackAloneAndTheRestIsKept) {
+  const ByteList outside = SettingsBytes({'.', '.', '/', 'x', '.', 'u', 's', 'r'});
+  const ByteList notALog = SettingsBytes({'x', '.', 't', 'x', 't'});
+  const ByteList noEnding = SettingsBytes({'A', 'n', 'n', 'a'});
+  ByteList truncated = SettingsBytes(kGreekLog);
+  truncated.resize(30);  // the name's missing bytes read as 0
+  for (const ByteList& bytes : {outside, notALog, noEnding, truncated}) {
+    TempFolder folder;
+    folder.Write(kSettingsFileName, bytes);
+    Settings settings;
+    settings.PlayerFile = "Before.usr";
+    ReadSettings(folder.path(), settings);
+    EXPECT_EQ(settings.PlayerFile, kDefaultPlayerFile);
+    ExpectEverythingButTheName(settings);
   }
 }
 
