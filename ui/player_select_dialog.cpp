@@ -115,11 +115,10 @@ void PlayerSelectDialog::Choose(const std::string& playerFile) {
   accept();
 }
 
+// Whatever the name box holds: an entry is a log that exists, and a click
+// left unheeded would aim a Delete at another log than the one marked.
 void PlayerSelectDialog::EntryClicked(QListWidgetItem* item) {
-  // Silent: the rule is only told when a name is taken.
-  if (IsAcceptedPlayerName(Text1_->text().toStdString())) {
-    settings_.PlayerFile = item->text().toStdString();
-  }
+  settings_.PlayerFile = item->text().toStdString();
 }
 
 void PlayerSelectDialog::EntryDoubleClicked(QListWidgetItem* item) {
@@ -140,12 +139,14 @@ void PlayerSelectDialog::Cancel() {
   reject();
 }
 
+// The question names the log, and exactly that log goes: only ever a ".usr"
+// log directly inside the data folder.
 void PlayerSelectDialog::Delete() {
-  const Answer answer = ask_(TextMessage(settings_.LangBase, kSureToDelete, kHeyMen, Icon::Critical,
-                                         Buttons::YesNo, Answer::No));
-  // Only ever a ".usr" log directly inside the data folder.
-  if (answer == Answer::Yes && !settings_.PlayerFile.empty() &&
-      DeletePlayerFile(dataFolder_, settings_.PlayerFile)) {
+  const std::string doomed = settings_.PlayerFile;
+  Message question = TextMessage(settings_.LangBase, kSureToDelete, kHeyMen, Icon::Critical,
+                                 Buttons::YesNo, Answer::No);
+  question.text += "\n" + doomed;
+  if (ask_(question) == Answer::Yes && !doomed.empty() && DeletePlayerFile(dataFolder_, doomed)) {
     RefreshList();
   }
   settings_.PlayerFile = kDefaultPlayerFile;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <fstream>
 
 #include "persona/string_table.h"
@@ -35,10 +36,11 @@ class PlayerSelectTest : public testing::Test {
   QListWidgetItem& Entry(const QString& name) {
     return *Control<QListWidget>(*dialog, "File1").findItems(name, Qt::MatchExactly).front();
   }
+  // A real click of the mouse on the entry.
   void ClickEntry(const QString& name) {
     auto& list = Control<QListWidget>(*dialog, "File1");
-    list.setCurrentItem(&Entry(name));
-    Q_EMIT list.itemClicked(&Entry(name));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(&Entry(name)).center());
   }
   void DoubleClickEntry(const QString& name) {
     Q_EMIT Control<QListWidget>(*dialog, "File1").itemDoubleClicked(&Entry(name));
@@ -171,13 +173,34 @@ TEST_F(PlayerSelectTest, DeleteRightAfterOpeningDeletesTheCurrentLogOnceConfirme
   Open();
   screen.answers = {Answer::Yes};
   Press("Command3");
-  ASSERT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kSureToDelete)});
+  ASSERT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kSureToDelete) + "\nAnna.usr"});
   EXPECT_EQ(screen.messages[0].buttons, Buttons::YesNo);
   EXPECT_FALSE(Exists("Anna.usr"));
   EXPECT_EQ(dialog->Entries(), QStringList({"Nikos.usr", "Tavli.usr"}));
   EXPECT_EQ(settings.PlayerFile, "Tavli.usr");
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(shownNames.empty());  // name1 keeps the old name
+}
+
+// The entry clicked is the log deleted, whatever the name box holds; the
+// log chosen before stays.
+TEST_F(PlayerSelectTest, DeleteRemovesTheClickedLogWhateverTheNameBoxHolds) {
+  for (const QString& typed : {QString("a/b"), QString(23, 'c'), QString("")}) {
+    SCOPED_TRACE(typed.toStdString());
+    Touch("Anna.usr");
+    Touch("Current.usr");
+    settings.PlayerFile = "Current.usr";
+    screen.Clear();
+    Open();
+    Type(typed);
+    ClickEntry("Anna.usr");
+    EXPECT_EQ(settings.PlayerFile, "Anna.usr");
+    screen.answers = {Answer::Yes};
+    Press("Command3");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Text(kGreekBase, kSureToDelete) + "\nAnna.usr"});
+    EXPECT_FALSE(Exists("Anna.usr"));
+    EXPECT_TRUE(Exists("Current.usr"));
+  }
 }
 
 TEST_F(PlayerSelectTest, DeleteAnsweredNoKeepsTheFileButStillReturnsToTheGeneralLog) {
