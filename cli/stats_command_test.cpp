@@ -7,6 +7,7 @@
 
 #include "players/log_fixture.h"
 #include "testing/temp_folder.h"
+#include "testing/time_zone.h"
 
 namespace tavli {
 namespace {
@@ -40,6 +41,23 @@ TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
             "last 2023-03-15T12:00:00 you single you-dice 1 you-doubles 2 cpu-dice 2 "
             "cpu-doubles 1\n");
   EXPECT_EQ(printed.err, "");
+}
+
+// 18:00 on the local clock in winter and in summer, in any zone.
+TEST(StatsCommand, TheLastGameIsPrintedAsTheLocalClockShowedIt) {
+  TempFolder folder;
+  for (const char* zone : {kAthensTime, kNewYorkTime}) {
+    const ScopedTimeZone inZone(zone);
+    for (const auto& [date, iso] :
+         {std::pair{44941.75, "2023-01-15T18:00:00"}, std::pair{45122.75, "2023-07-15T18:00:00"}}) {
+      Game game{1, 1, 10, 20};
+      game.date = date;
+      folder.Write("Tavli.usr", fixture::Log({game}));
+      EXPECT_NE(Stats((folder / "Tavli.usr").string()).out.find("last " + std::string(iso)),
+                std::string::npos)
+          << zone << ' ' << iso;
+    }
+  }
 }
 
 TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {

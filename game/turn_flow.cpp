@@ -38,8 +38,7 @@ bool Game::ForfeitRunningGame() {
 }
 
 void Game::RecordGameEnd(i16 winner, i16 kind) {
-  record_.GameDate =
-      ToOleDate(std::chrono::time_point_cast<std::chrono::milliseconds>(screen_.Now()));
+  record_.GameDate = LocalOleDate(screen_.Now());
   record_.Winner = winner;
   record_.Kind = kind;
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)

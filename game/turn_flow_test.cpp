@@ -4,6 +4,8 @@
 #include <regex>
 
 #include "game/game_fixture.h"
+#include "players/ole_date.h"
+#include "testing/time_zone.h"
 
 namespace tavli {
 namespace {
@@ -88,6 +90,17 @@ TEST_F(TurnFlow, ClosingAsksOnlyDuringAGame) {
   ASSERT_EQ(Log().size(), 1u);
   EXPECT_EQ(Log()[0].Winner, 2);
   EXPECT_EQ(Log()[0].Kind, 1);
+}
+
+TEST_F(TurnFlow, AGameIsDatedByTheLocalClock) {
+  using namespace std::chrono;
+  const ScopedTimeZone athens(kAthensTime);
+  GameProbe::PlayerToMove(game, "p 1:2; c 6:2; dice 6-5");
+  screen.clock = sys_days(2024y / January / 15) + 21h + 29min + 59s;  // one second a reading
+  screen.answers = {Answer::Yes};
+  ASSERT_TRUE(game.ConfirmCloseDuringGame());
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(IsoDate(Log()[0].GameDate), "2024-01-15T23:30:00");
 }
 
 TEST_F(TurnFlow, AGameTheLogCannotTakeIsReportedNotRecorded) {

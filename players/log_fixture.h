@@ -2,6 +2,7 @@
 // original program wrote, independent of our own encoder.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +21,13 @@ struct Game {
   std::int32_t computerPips = 0;
   std::int32_t computerDoubles = 0;
   std::int32_t playerDoubles = 0;
+  double date = 45000.5;  // 15 March 2023, 12:00 on the local clock
 };
 
-// One 88-byte record dated 15 March 2023, 12:00 (OLE 45000.5).
+// One 88-byte record.
 inline ByteList Record(const Game& game) {
-  ByteList bytes = {0x00, 0x00, 0x00, 0x00, 0x10, 0xF9, 0xE5, 0x40};
+  ByteList bytes;
+  PutLittleEndian(bytes, std::bit_cast<std::uint64_t>(game.date), 8);
   PutLittleEndian(bytes, static_cast<std::uint16_t>(game.winner), 2);
   PutLittleEndian(bytes, static_cast<std::uint16_t>(game.kind), 2);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.playerPips), 4);

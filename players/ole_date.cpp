@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace tavli {
 namespace {
@@ -29,6 +30,16 @@ std::optional<OleTime> FromOleDate(OleDate date) {
   const double days = whole + std::fabs(date - whole) - kUnixEpochAsOleDate;
   const auto milliseconds = std::llround(days * 86'400'000.0);
   return OleTime(std::chrono::milliseconds(milliseconds));
+}
+
+OleDate LocalOleDate(std::chrono::system_clock::time_point instant) {
+  using std::chrono::milliseconds;
+  const auto utc = std::chrono::time_point_cast<milliseconds>(instant);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
+  std::tm local{};  // an instant localtime_r cannot place stays in UTC
+  tzset();          // the zone may have changed since the last reading
+  localtime_r(&seconds, &local);
+  return ToOleDate(OleTime(utc.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)));
 }
 
 std::string IsoDate(OleDate date) {

@@ -1,7 +1,9 @@
 // OLE Automation dates, as the record files store them: a double counting
 // whole days since 30 December 1899, its fraction the time of day. Before
 // that day the whole part is negative and the fraction still counts forward
-// (-1.25 is 29 December 1899, 06:00).
+// (-1.25 is 29 December 1899, 06:00). The files hold the local date and time,
+// as the clock on the wall showed it, with no time zone: a date is written
+// from the local clock and shown again as it stands.
 #pragma once
 
 #include <chrono>
@@ -12,13 +14,16 @@
 
 namespace tavli {
 
-// Milliseconds: a nanosecond clock reaches only the years 1678..2261.
-using OleTime = std::chrono::sys_time<std::chrono::milliseconds>;
+// A date on the local wall clock, in milliseconds: a nanosecond clock reaches
+// only the years 1678..2261.
+using OleTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 OleDate ToOleDate(OleTime time);
 // None for a date outside the years 100..9999 or not a number at all, as a
 // damaged record may hold.
 std::optional<OleTime> FromOleDate(OleDate date);
+// The local date and time at instant, in the time zone of the system (TZ).
+OleDate LocalOleDate(std::chrono::system_clock::time_point instant);
 // "2026-12-13T18:55:00", to the nearest second; "-" for a date FromOleDate
 // refuses.
 std::string IsoDate(OleDate date);

@@ -8,6 +8,7 @@
 
 #include "players/ole_date.h"
 #include "players/text_encoding.h"
+#include "testing/time_zone.h"
 
 namespace tavli {
 namespace {
@@ -81,6 +82,33 @@ TEST(OleDates, ConvertToAndFromTheClock) {
     const auto time = FromOleDate(c.date);
     ASSERT_TRUE(time);
     EXPECT_NEAR(ToOleDate(*time), c.date, 1e-9) << c.iso;
+  }
+}
+
+// The files hold the wall clock's time: on each side of a clock change the
+// same instant gives the date and time the clock showed there and then.
+TEST(OleDates, AnInstantIsStoredAsTheLocalClockShowedIt) {
+  using namespace std::chrono;
+  struct Case {
+    const char* zone;
+    sys_time<minutes> instant;
+    const char* iso;
+  };
+  const sys_days athensSpring = 2024y / March / 31;    // 01:00 UTC: 03:00 becomes 04:00
+  const sys_days athensAutumn = 2024y / October / 27;  // 01:00 UTC: 04:00 becomes 03:00
+  const sys_days newYorkSpring = 2024y / March / 10;   // 07:00 UTC: 02:00 becomes 03:00
+  for (const Case& c : {
+           Case{kAthensTime, sys_days(2024y / January / 15) + 21h + 30min, "2024-01-15T23:30:00"},
+           Case{kAthensTime, athensSpring + 30min, "2024-03-31T02:30:00"},
+           Case{kAthensTime, athensSpring + 1h + 30min, "2024-03-31T04:30:00"},
+           Case{kAthensTime, athensAutumn + 30min, "2024-10-27T03:30:00"},
+           Case{kAthensTime, athensAutumn + 1h + 30min, "2024-10-27T03:30:00"},
+           Case{kNewYorkTime, newYorkSpring + 6h + 30min, "2024-03-10T01:30:00"},
+           Case{kNewYorkTime, newYorkSpring + 7h + 30min, "2024-03-10T03:30:00"},
+           Case{kNewYorkTime, sys_days(2024y / July / 1) + 2h, "2024-06-30T22:00:00"},
+       }) {
+    const ScopedTimeZone zone(c.zone);
+    EXPECT_EQ(IsoDate(LocalOleDate(c.instant)), c.iso) << c.zone;
   }
 }
 

@@ -3,8 +3,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +26,7 @@
 #include "ui/pages.h"
 #include "ui/player_select_dialog.h"
 #include "ui/statistics_dialog.h"
+#include "ui/system_date_time.h"
 #include "ui/twips.h"
 
 
@@ -308,12 +307,9 @@ void MainWindow::Activate() {
 void MainWindow::Greet() {
   std::string text;
   if (settings_.PlayerFile != kDefaultPlayerFile) {
-    QString lastPlayed;
-    if (const auto date = FromOleDate(settings_.LastPlayedDate))
-      lastPlayed = QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(date->time_since_epoch().count()),
-                                              QLocale::ShortFormat);
     text = Text(settings_.LangBase, kGreetingBefore) + settings_.PlayerFile + "\n" +
-           Text(settings_.LangBase, kGreetingAfter) + lastPlayed.toStdString();
+           Text(settings_.LangBase, kGreetingAfter) +
+           SystemDateTime(settings_.LastPlayedDate).toStdString();
   } else {
     text = Text(settings_.LangBase, kGreetingDefaultLog);
   }
@@ -326,8 +322,7 @@ void MainWindow::ReadSettings() { tavli::ReadSettings(dataFolder_, settings_); }
 
 // A settings file that cannot be written costs only the saved options.
 void MainWindow::SaveSettings() {
-  tavli::SaveSettings(dataFolder_, settings_,
-                      ToOleDate(std::chrono::time_point_cast<std::chrono::milliseconds>(screen_.Now())));
+  tavli::SaveSettings(dataFolder_, settings_, LocalOleDate(screen_.Now()));
 }
 
 bool MainWindow::SelfCheckPassed() { return SelfCheck(ResFolder()).empty(); }

@@ -1,17 +1,15 @@
 #include "ui/statistics_dialog.h"
 
-#include <QDateTime>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "persona/fixed_texts.h"
-#include "players/ole_date.h"
+#include "ui/system_date_time.h"
 
 namespace tavli {
 namespace {
@@ -40,15 +38,6 @@ QLabel* Named(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   return label;
-}
-
-// The date in the system's short date-and-time form.
-QString SystemDateTime(OleDate date) {
-  const auto time = FromOleDate(date);
-  if (!time) return Fixed(kStatsEmptyValue);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time->time_since_epoch());
-  return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(ms.count()),
-                                    QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -150,7 +139,8 @@ void StatisticsDialog::ShowLabels() {
   }
   if (labels_.LastGame) {
     const LastGameRows& last = *labels_.LastGame;
-    Label_[1]->setText(SystemDateTime(last.GameDate));
+    const QString date = SystemDateTime(last.GameDate);
+    Label_[1]->setText(date.isEmpty() ? Fixed(kStatsEmptyValue) : date);
     Label_[2]->setText(Caption(base, last.Winner == 1 ? kYouWin : kVelisaWins));
     Label_[3]->setText(Caption(base, last.Kind == 1 ? kSingleGame : kDoubleGame));
   } else {

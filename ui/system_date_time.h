@@ -1,0 +1,15 @@
+// Dates of the record files as the window shows them.
+#pragma once
+
+#include <QString>
+
+#include "state/settings.h"
+
+namespace tavli {
+
+// The date and time in the system's short date-and-time format, exactly as
+// the local clock showed them when they were stored (no time zone is
+// applied); empty for a date no calendar holds.
+QString SystemDateTime(OleDate date);
+
+}  // namespace tavli
