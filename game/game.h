@@ -69,6 +69,9 @@ class Game : private EngineHost {
   void StartUp();
   // REQUIRES: rate >= 3 (the About slider's position plus 3).
   void SetChatterRate(int rate);
+  // name1: every new game shows PlayerLogName; the window shows the name
+  // of a player chosen, and the player's at start-up.
+  void ShowPlayerName(std::string name);
   // In a running game asks whether the player gives up; Yes records the
   // computer's win and returns true. True at once when no game runs.
   bool ConfirmCloseDuringGame();

@@ -26,6 +26,8 @@ void Game::StartUp() {
 
 void Game::SetChatterRate(int rate) { extras_[kChatterRate] = static_cast<i16>(rate); }
 
+void Game::ShowPlayerName(std::string name) { view_.playerName = std::move(name); }
+
 bool Game::ConfirmCloseDuringGame() { return ForfeitRunningGame(); }
 
 // A game given up counts as the computer's single win.

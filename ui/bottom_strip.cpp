@@ -76,7 +76,7 @@ void BottomStrip::ShowPipCounts(bool shown, int playerPips, int computerPips, in
 }
 
 void BottomStrip::Show(const TableView& view, const Settings& settings) {
-  const QString name = QString::fromStdString(view.playerName.empty() ? PlayerLogName(settings) : view.playerName);
+  const QString name = QString::fromStdString(view.playerName);
   if (name1_->text() != name) name1_->setText(name);
   name1_->move(Px(view.nameMovedRight ? kNameLeftBesideBar : kNameLeft), name1_->y());
   PBar1_->setVisible(settings.ThinkBarOn == 1);

@@ -253,6 +253,7 @@ void MainWindow::Load() {
   settings_.BarMark = false;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
+  game_.ShowPlayerName(PlayerLogName(settings_));
 
   Picture1_->ClearPictures();
   if (settings_.LangChoice == kLangGreekEnglishMenus) {
@@ -295,6 +296,7 @@ void MainWindow::Activate() {
       BarMark_->setChecked(settings_.BarMark);
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
+    game_.ShowPlayerName(PlayerLogName(settings_));
     DrawBoard();
     Greet();
     MaybeShowDonationNotice();
@@ -541,7 +543,7 @@ Ask MainWindow::Asker() {
 
 // Modal from "Select Player"; not modal when a full log sends the player here.
 void MainWindow::OpenPlayerSelection(bool modal) {
-  const auto showName = [this](const std::string&) { DrawBoard(); };
+  const auto showName = [this](const std::string& name) { ShowPlayerName(name); };
   auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), showName, this);
   LoadPlay->setAttribute(Qt::WA_DeleteOnClose);
   if (modal) LoadPlay->exec();
@@ -566,5 +568,10 @@ AboutDialog& MainWindow::About() {
 }
 
 void MainWindow::ShowDonation() { DonationDialog(settings_.LangBase, dataFolder_, this).exec(); }
+
+void MainWindow::ShowPlayerName(const std::string& name) {
+  game_.ShowPlayerName(name);
+  DrawBoard();
+}
 
 }  // namespace tavli

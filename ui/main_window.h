@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow {
   AboutDialog& About();
   void ShowDonation();
   Ask Asker();
+  void ShowPlayerName(const std::string& name);
 
   Settings& settings_;
   std::filesystem::path dataFolder_;

@@ -1,9 +1,11 @@
 // The side windows as the main window opens them: one command, one window.
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "persona/string_table.h"
@@ -11,6 +13,7 @@
 #include "players/settings_file.h"
 #include "ui/about_dialog.h"
 #include "ui/analyzer_window.h"
+#include "ui/bottom_strip.h"
 #include "ui/lang_window.h"
 #include "ui/pages.h"
 #include "ui/window_fixture.h"
@@ -50,6 +53,16 @@ class SideWindowsWiringTest : public WindowFixture {
     window.findChild<QPushButton*>(button)->click();
   }
 
+  // A real click, or double-click, of the mouse on an entry of LoadPlay's list.
+  void ClickEntry(QWidget& LoadPlay, const char* name, bool twice = false) {
+    auto* list = LoadPlay.findChild<QListWidget*>("File1");
+    const QPoint at =
+        list->visualItemRect(list->findItems(name, Qt::MatchExactly).front()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+  std::string Name1() { return Window().Strip().PlayerName()->text().toStdString(); }
+
   // New games until the computer has played a turn; earlier games are given up.
   void PlayUntilTheComputerHasMoved() {
     for (int tries = 0; tries < 50 && Window().GetGame().AnalyzerReport().empty(); ++tries) {
@@ -77,6 +90,46 @@ TEST_F(SideWindowsWiringTest, MenuCommandsOpenTheirWindowsModally) {
   // The statistics of an empty log say so first.
   ASSERT_FALSE(asked_.empty());
   EXPECT_EQ(asked_[0].text, Text(kGreekBase, 23));
+}
+
+// name1 shows the player chosen by Okey or a double-click, "Tavli" after
+// Cancel, and keeps its name over a Delete, before and after a new game.
+TEST_F(SideWindowsWiringTest, TheStripNamesThePlayerChosenAndKeepsItOverADelete) {
+  const auto select = [&](const std::function<void(QWidget&)>& inside) {
+    const Opened opened = WhileModal([&] { Trigger("Command3"); },
+                                     [&](QWidget& LoadPlay) {
+                                       inside(LoadPlay);
+                                       if (LoadPlay.isVisible()) LoadPlay.close();
+                                     });
+    ASSERT_EQ(opened.name, "LoadPlay");
+  };
+  for (const bool gameFirst : {false, true}) {
+    SCOPED_TRACE(gameFirst ? "after a new game" : "before any game");
+    for (const char* log : {"Anna.usr", "Nikos.usr"}) std::ofstream(Folder() / log) << "";
+    Open();
+    if (gameFirst) Trigger("NewGame");
+    EXPECT_EQ(Name1(), "Tavli");
+
+    select([&](QWidget& LoadPlay) {
+      ClickEntry(LoadPlay, "Anna.usr");
+      PressIn(LoadPlay, "Command1");
+    });
+    EXPECT_EQ(settings_.PlayerFile, "Anna.usr");
+    EXPECT_EQ(Name1(), "Anna");
+
+    answers_ = {Answer::Yes};
+    select([&](QWidget& LoadPlay) { PressIn(LoadPlay, "Command3"); });
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Anna.usr"));
+    EXPECT_EQ(settings_.PlayerFile, "Tavli.usr");
+    EXPECT_EQ(Name1(), "Anna");
+
+    select([&](QWidget& LoadPlay) { ClickEntry(LoadPlay, "Nikos.usr", true); });
+    EXPECT_EQ(settings_.PlayerFile, "Nikos.usr");
+    EXPECT_EQ(Name1(), "Nikos");
+
+    select([&](QWidget& LoadPlay) { PressIn(LoadPlay, "Command2"); });
+    EXPECT_EQ(Name1(), "Tavli");
+  }
 }
 
 TEST_F(SideWindowsWiringTest, ExplainShowsTheDonationWindow) {
