@@ -99,8 +99,10 @@ AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFol
   connect(Label2_[kSecondMail], &ClickableLabel::Clicked, this,
           [open] { open(links::kSecondContact); });
   connect(Label2_[kHome], &ClickableLabel::Clicked, this, [open] { open(links::kHomePage); });
-  connect(Command1_[0], &QPushButton::clicked, this,
-          [this] { HelpDialog::ShowThanks(settings_.LangBase, this); });
+  connect(Command1_[0], &QPushButton::clicked, this, [this] {
+    if (!services_.selfCheckPassed || services_.selfCheckPassed())
+      HelpDialog::ShowThanks(settings_.LangBase, this);
+  });
   connect(Command1_[1], &QPushButton::clicked, this, [this] {
     if (services_.showDonation) services_.showDonation();
   });

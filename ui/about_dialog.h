@@ -32,6 +32,9 @@ class AboutDialog : public QDialog {
     LinkOpener openLink;
     // GIFT!: the donation window, modal.
     std::function<void()> showDonation;
+    // The self-check before "Greetings" loads the help window; false when
+    // it failed and the program is ending.
+    std::function<bool()> selfCheckPassed;
   };
 
   AboutDialog(Settings& settings, const std::filesystem::path& resFolder, Services services,

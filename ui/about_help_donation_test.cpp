@@ -25,7 +25,7 @@ class AboutTest : public testing::Test {
         settings, res.path(),
         AboutDialog::Services{[this](int rate) { chatterRate = rate; },
                               [this](const std::string& address) { opened.push_back(address); },
-                              [this] { ++donations; }});
+                              [this] { ++donations; }, [] { return true; }});
     return *about;
   }
   std::string Button(int i) {

@@ -67,7 +67,7 @@ constexpr int kSecondSite = 191;
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder,
-                       QtScreen::Options screen, QWidget* parent)
+                       QtScreen::Options screen, SelfCheckHooks selfCheck, QWidget* parent)
     : QMainWindow(parent),
       settings_(settings),
       dataFolder_(std::move(dataFolder)),
@@ -76,8 +76,14 @@ MainWindow::MainWindow(Settings& settings, std::filesystem::path dataFolder,
                [this](const QString& text) { Frame3_->SetMessageLine(text); },
                [this] { ShowTableView(); }, [this] { return int{settings_.LangBase}; }},
               std::move(screen)),
+      selfCheck_(std::move(selfCheck)),
       game_(screen_, settings_, dataFolder_) {
   setObjectName("Mainfrm");
+  if (!selfCheck_.passes) selfCheck_.passes = [] { return SelfCheck(ResFolder()).empty(); };
+  if (!selfCheck_.endProgram)
+    selfCheck_.endProgram = [] {
+      QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
+    };
   CreateActions();
   CreateMenus();
   CreateTable();
@@ -99,7 +105,9 @@ void MainWindow::CreateActions() {
     member->setShortcut(shortcut);
     connect(member, &QAction::triggered, this, slot);
   };
-  action(NewGame_, "NewGame", [this] { Play([this] { game_.NewGame(); }); });
+  action(NewGame_, "NewGame", [this] {
+    if (SelfCheckPassed()) Play([this] { game_.NewGame(); });
+  });
   action(Command3_, "Command3", [this] { OpenPlayerSelection(true); });
   action(GInfo_, "GInfo", &MainWindow::ShowStatistics);
   action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -133,12 +141,16 @@ void MainWindow::CreateActions() {
       [this] { ToggleDisplay(settings_.PointNumbers, PointNumbers_); }, true);
   action(
       BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); }, true);
-  action(Akin_, "Akin", [this] { Akin_->setChecked(Deb1_.Toggle(settings_.LangBase)); }, true);
+  action(Akin_, "Akin", &MainWindow::ToggleAnalyzer, true);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
 
-  action(HelpWho_, "HelpWho", [this] { About().exec(); });
-  action(HelpPlay_, "HelpPlay", [this] { HelpDialog::ShowPlayingHelp(settings_.LangBase, this); });
+  action(HelpWho_, "HelpWho", [this] {
+    if (SelfCheckPassed()) About().exec();
+  });
+  action(HelpPlay_, "HelpPlay", [this] {
+    if (SelfCheckPassed()) HelpDialog::ShowPlayingHelp(settings_.LangBase, this);
+  });
   action(LangUser_, "LangUser", [this] { ShowLangWindow(true); }, false, QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // The check marks at start.
@@ -235,11 +247,7 @@ void MainWindow::Load() {
 
   settings_.TableStyle = 2;
   ReadSettings();
-  if (!SelfCheckPassed()) {
-    Say(Icon::Critical, kBrokenInstall, kBrokenInstallTitle);
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
-    return;
-  }
+  if (!SelfCheckPassed()) return;
   settings_.LangBase = LangBaseFor(settings_.LangChoice);
   // Only the table style, the language and the last date of this first
   // reading count; the first activation reads the file again.
@@ -327,11 +335,18 @@ void MainWindow::SaveSettings() {
   tavli::SaveSettings(dataFolder_, settings_, LocalOleDate(screen_.Now()));
 }
 
-bool MainWindow::SelfCheckPassed() { return SelfCheck(ResFolder()).empty(); }
+// At start-up, at every new game and whenever a side window loads.
+bool MainWindow::SelfCheckPassed() {
+  if (selfCheck_.passes()) return true;
+  Say(Icon::Critical, kBrokenInstall, kBrokenInstallTitle);
+  selfCheck_.endProgram();
+  return false;
+}
 
 // The donation notice comes with the donation window.
 void MainWindow::MaybeShowDonationNotice() {
   const auto countGames = [this] {
+    if (!SelfCheckPassed()) return 0;
     StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
     return Infos.Compute(StatisticsMode::Silent);
   };
@@ -384,6 +399,7 @@ void MainWindow::UnloadSideWindows() {
 void MainWindow::ShowLangWindow(bool modal) {
   if (Lang_ && Lang_->isVisible()) return;
   if (!Lang_) {
+    if (!SelfCheckPassed()) return;
     // The English button also gives the About window its captions anew.
     const auto retitle = [this] {
       RetitleMainWindow();
@@ -522,6 +538,7 @@ void MainWindow::ShowDrinkChecks() {
 // The pickers come with the side windows; before a game they refuse.
 void MainWindow::OpenBoardPicker() {
   if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  if (!SelfCheckPassed()) return;
   BoardPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
 }
 
@@ -529,10 +546,17 @@ void MainWindow::OpenBoardPicker() {
 // every checker and both trays.
 void MainWindow::OpenCheckerPicker() {
   if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  if (!SelfCheckPassed()) return;
   CheckerPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
 }
 
 void MainWindow::OpenLink(int label) { screen_.OpenLink(kLinkAddresses[label - 3]); }
+
+// Showing the analyzer may load its window, hiding it loads a fresh one.
+void MainWindow::ToggleAnalyzer() {
+  const bool shown = SelfCheckPassed() ? Deb1_.Toggle(settings_.LangBase) : Deb1_.Checked();
+  Akin_->setChecked(shown);
+}
 
 // --- Side windows -----------------------------------------------------------
 
@@ -543,6 +567,7 @@ Ask MainWindow::Asker() {
 
 // Modal from "Select Player"; not modal when a full log sends the player here.
 void MainWindow::OpenPlayerSelection(bool modal) {
+  if (!SelfCheckPassed()) return;
   const auto showName = [this](const std::string& name) { ShowPlayerName(name); };
   auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), showName, this);
   LoadPlay->setAttribute(Qt::WA_DeleteOnClose);
@@ -551,6 +576,7 @@ void MainWindow::OpenPlayerSelection(bool modal) {
 }
 
 void MainWindow::ShowStatistics() {
+  if (!SelfCheckPassed()) return;
   StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
   Infos.Compute(StatisticsMode::Normal);
   Infos.exec();
@@ -562,12 +588,15 @@ AboutDialog& MainWindow::About() {
     services.setChatterRate = [this](int rate) { game_.SetChatterRate(rate); };
     services.openLink = [this](const std::string& address) { screen_.OpenLink(QString::fromStdString(address)); };
     services.showDonation = [this] { ShowDonation(); };
+    services.selfCheckPassed = [this] { return SelfCheckPassed(); };
     frmAbout_ = std::make_unique<AboutDialog>(settings_, ResFolder(), std::move(services), this);
   }
   return *frmAbout_;
 }
 
-void MainWindow::ShowDonation() { DonationDialog(settings_.LangBase, dataFolder_, this).exec(); }
+void MainWindow::ShowDonation() {
+  if (SelfCheckPassed()) DonationDialog(settings_.LangBase, dataFolder_, this).exec();
+}
 
 void MainWindow::ShowPlayerName(const std::string& name) {
   game_.ShowPlayerName(name);

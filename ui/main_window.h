@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -33,10 +34,18 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The self-check of the string table and the resource folder, and the
+  // end of the program when it fails. Tests give stand-ins; left empty, the
+  // real check runs and the program quits.
+  struct SelfCheckHooks {
+    std::function<bool()> passes;
+    std::function<void()> endProgram;
+  };
+
   // dataFolder holds the player logs and the settings file. Tests give
   // screen options that answer the message boxes and keep quiet.
   MainWindow(Settings& settings, std::filesystem::path dataFolder, QtScreen::Options screen = {},
-             QWidget* parent = nullptr);
+             SelfCheckHooks selfCheck = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The first activation's greeting, and the Lang window while no language
@@ -70,6 +79,7 @@ class MainWindow : public QMainWindow {
   // Start-up and closing.
   void ReadSettings();
   void SaveSettings();
+  // Runs the self-check; a failure shows text 110 and ends the program.
   bool SelfCheckPassed();
   void Greet();
   void MaybeShowDonationNotice();
@@ -100,6 +110,7 @@ class MainWindow : public QMainWindow {
   void OpenBoardPicker();
   void OpenCheckerPicker();
   void OpenLink(int label);
+  void ToggleAnalyzer();
 
   // The side windows.
   void OpenPlayerSelection(bool modal);
@@ -113,6 +124,7 @@ class MainWindow : public QMainWindow {
   std::filesystem::path dataFolder_;
   Pictures pictures_;
   QtScreen screen_;
+  SelfCheckHooks selfCheck_;
   Game game_;
   bool FirstActivate = true;
   int playing_ = 0;  // game events under way, nested through message boxes

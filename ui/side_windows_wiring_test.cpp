@@ -132,6 +132,49 @@ TEST_F(SideWindowsWiringTest, TheStripNamesThePlayerChosenAndKeepsItOverADelete)
   }
 }
 
+// A self-check that fails at a new game or as a side window loads shows text
+// 110 and ends the program; the game or the window does not start.
+TEST_F(SideWindowsWiringTest, ABrokenInstallFoundLaterEndsTheProgram) {
+  bool intact = true;
+  int ends = 0;
+  selfCheck_ = {[&] { return intact; }, [&] { ++ends; }};
+  Open();
+  Trigger("NewGame");
+  ASSERT_EQ(State().GamePhase, kInPlay);
+  auto* about = Window().findChild<AboutDialog*>("frmAbout");
+  const std::pair<const char*, std::function<void()>> acts[] = {
+      {"NewGame", [&] { Trigger("NewGame"); }},
+      {"Command3", [&] { Trigger("Command3"); }},
+      {"GInfo", [&] { Trigger("GInfo"); }},
+      {"HelpWho", [&] { Trigger("HelpWho"); }},
+      {"HelpPlay", [&] { Trigger("HelpPlay"); }},
+      {"LangUser", [&] { Trigger("LangUser"); }},
+      {"MTavli", [&] { Trigger("MTavli"); }},
+      {"MPoulia", [&] { Trigger("MPoulia"); }},
+      {"Akin", [&] { Trigger("Akin"); }},
+      {"EXPLAIN", [&] { Window().Back().Explain()->click(); }},
+      {"Greetings", [&] { about->findChild<QPushButton*>("Command1(0)")->click(); }},
+      {"GIFT!", [&] { about->findChild<QPushButton*>("Command1(1)")->click(); }},
+  };
+  intact = false;
+  for (const auto& [name, act] : acts) {
+    SCOPED_TRACE(name);
+    asked_.clear();
+    ends = 0;
+    answers_ = {Answer::Yes};  // a running game would be given up
+    EXPECT_EQ(WhileModal(act).name, "");
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].text, Text(kGreekBase, 110));
+    EXPECT_EQ(asked_[0].title, Text(kGreekBase, 111));
+    EXPECT_EQ(asked_[0].icon, Icon::Critical);
+    EXPECT_EQ(ends, 1);
+  }
+  EXPECT_EQ(State().GamePhase, kInPlay);  // never given up
+  EXPECT_FALSE(Window().FindAction("Akin")->isChecked());
+  const auto* Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
+  EXPECT_TRUE(!Deb1 || !Deb1->isVisible());
+}
+
 TEST_F(SideWindowsWiringTest, ExplainShowsTheDonationWindow) {
   const Opened opened = WhileModal([&] { Window().Back().Explain()->click(); },
                                    [&](QWidget& bank) { PressIn(bank, "Command1"); });

@@ -42,7 +42,8 @@ class WindowFixture : public testing::Test {
     };
     options.pacing = false;
     options.sound = false;
-    window_ = std::make_unique<MainWindow>(settings_, folder_.path().toStdString(), options);
+    window_ =
+        std::make_unique<MainWindow>(settings_, folder_.path().toStdString(), options, selfCheck_);
     window_->show();
   }
 
@@ -133,6 +134,7 @@ class WindowFixture : public testing::Test {
   std::vector<std::string> staleTable_;  // boxes and waited sounds over an out-of-date table
   std::vector<std::string> opened_;      // links handed to the desktop
   bool linksOpen_ = true;                // whether the desktop opens them
+  MainWindow::SelfCheckHooks selfCheck_;  // empty: the real check of Res
   std::unique_ptr<MainWindow> window_;
 };
 
