@@ -2,15 +2,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <bit>
 #include <fstream>
 #include <functional>
 
 #include "persona/string_table.h"
+#include "players/log_fixture.h"
 #include "players/player_log.h"
 #include "players/settings_file.h"
+#include "testing/time_zone.h"
 #include "ui/about_dialog.h"
 #include "ui/analyzer_window.h"
 #include "ui/bottom_strip.h"
@@ -129,6 +133,54 @@ TEST_F(SideWindowsWiringTest, TheStripNamesThePlayerChosenAndKeepsItOverADelete)
 
     select([&](QWidget& LoadPlay) { PressIn(LoadPlay, "Command2"); });
     EXPECT_EQ(Name1(), "Tavli");
+  }
+}
+
+// The greeting and the statistics show the date and time the files hold, as
+// the local clock showed them, whatever the zone and its summer time.
+TEST_F(SideWindowsWiringTest, GreetingAndStatisticsShowTheLocalTimeTheFilesHold) {
+  const QLocale system = QLocale::system();
+  const std::string sixPm = system.toString(QTime(18, 0), QLocale::ShortFormat).toStdString();
+  for (const char* zone : {kAthensTime, kNewYorkTime}) {
+    for (const auto& [date, day] :
+         {std::pair{44941.75, QDate(2023, 1, 15)}, std::pair{45122.75, QDate(2023, 7, 15)}}) {
+      const std::string dayShown = system.toString(day, QLocale::ShortFormat).toStdString();
+      SCOPED_TRACE(std::string(zone) + " " + dayShown);
+      const ScopedTimeZone inZone(zone);
+      // English, "Anna.usr", played at date; Anna's one game ended then.
+      fixture::ByteList saved = {0, 0, 1, 0, 3, 0, 2, 0, 0, 0, 0, 0, 2, 0};
+      fixture::PutLittleEndian(saved, std::bit_cast<std::uint64_t>(date), 8);
+      fixture::PutLittleEndian(saved, 8, 2);
+      for (const char c : std::string_view("Anna.usr")) saved.push_back(c);
+      std::ofstream(Folder() / kSettingsFileName, std::ios::binary)
+          .write(reinterpret_cast<const char*>(saved.data()),
+                 static_cast<std::streamsize>(saved.size()));
+      fixture::Game game{1, 1, 10, 20};
+      game.date = date;
+      const fixture::ByteList log = fixture::Log({game});
+      std::ofstream(Folder() / "Anna.usr", std::ios::binary)
+          .write(reinterpret_cast<const char*>(log.data()),
+                 static_cast<std::streamsize>(log.size()));
+
+      settings_ = Settings{};
+      Open();
+      asked_.clear();
+      Window().Activate();
+      ASSERT_EQ(asked_.size(), 1u);
+      const std::string& greeting = asked_[0].text;
+      EXPECT_TRUE(greeting.starts_with(Text(kEnglishBase, 119) + "Anna.usr")) << greeting;
+      EXPECT_NE(greeting.find(dayShown), std::string::npos) << greeting;
+      EXPECT_NE(greeting.find(sixPm), std::string::npos) << greeting;
+
+      std::string lastGame;
+      WhileModal([&] { Trigger("GInfo"); },
+                 [&](QWidget& Infos) {
+                   lastGame = Infos.findChild<QLabel*>("Label1")->text().toStdString();
+                   Infos.close();
+                 });
+      EXPECT_NE(lastGame.find(dayShown), std::string::npos) << lastGame;
+      EXPECT_NE(lastGame.find(sixPm), std::string::npos) << lastGame;
+    }
   }
 }
 
