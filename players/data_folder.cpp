@@ -1,18 +1,25 @@
 #include "players/data_folder.h"
 
-#include <fstream>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <system_error>
 
 namespace tavli {
 namespace {
 
 // Permission bits do not tell (read-only mounts, access lists), so try it.
+// The probe is created exclusively under a fresh name: whatever already lies
+// in the folder, a link above all, is never opened, and a probe left by a
+// crash does not stand in the way.
 bool CanCreateFilesIn(const std::filesystem::path& folder) {
-  const auto probe = folder / ".tavli-write-test";
-  const bool created = std::ofstream(probe).good();
+  const auto probe = folder / (".tavli-write-test-" + std::to_string(std::random_device{}()));
+  std::FILE* created = std::fopen(probe.c_str(), "wx");
+  if (!created) return false;
+  std::fclose(created);
   std::error_code error;
   std::filesystem::remove(probe, error);
-  return created;
+  return true;
 }
 
 }  // namespace

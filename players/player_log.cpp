@@ -1,7 +1,5 @@
 #include "players/player_log.h"
 
-#include <system_error>
-
 #include "players/player_names.h"
 #include "players/record_file.h"
 
@@ -11,16 +9,16 @@ AppendResult AppendGameRecord(const std::filesystem::path& folder, const std::st
                               const GameRecord& record) {
   const auto file = PlayerLogPath(folder, playerFile);
   if (!file) return AppendResult::Failed;
-  std::error_code error;
-  const bool exists = std::filesystem::exists(*file, error);
-  const std::uintmax_t size = exists ? std::filesystem::file_size(*file, error) : 0;
-  if (error) return AppendResult::Failed;
-  const std::uintmax_t wholeRecords = size / kGameRecordSize;
+  // Counted and written under one lock, so a second game on the same log
+  // waits for this record instead of writing over it.
+  auto log = RecordFile::Open(*file, RecordFile::Access::Write);
+  if (!log) return AppendResult::Failed;
+  const std::uintmax_t wholeRecords = log->Size() / kGameRecordSize;
   if (wholeRecords >= kMaxLogGames) return AppendResult::LogFull;
   const std::uintmax_t end = wholeRecords * kGameRecordSize;
-  if (WriteRecordFile(*file, end, EncodeGameRecord(record))) return AppendResult::Written;
+  if (log->WriteAt(end, EncodeGameRecord(record))) return AppendResult::Written;
   // Take back whatever part of the record reached the file.
-  std::filesystem::resize_file(*file, end, error);
+  log->Truncate(end);
   return AppendResult::Failed;
 }
 
@@ -31,9 +29,10 @@ bool ReadGameLog(std::istream& log, const LogVisitor& visit) {
   return log.eof() && !log.bad();
 }
 
-std::ifstream OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile) {
+RecordInput OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile) {
   const auto file = PlayerLogPath(folder, playerFile);
-  return file ? OpenRecordFile(*file) : std::ifstream();
+  if (!file) return RecordInput();
+  return RecordInput(*file);
 }
 
 }  // namespace tavli

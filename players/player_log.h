@@ -3,12 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <istream>
 #include <string>
 
 #include "players/game_record.h"
+#include "players/record_file.h"
 
 namespace tavli {
 
@@ -29,7 +29,8 @@ using LogVisitor = std::function<void(const GameRecord&)>;
 // be read to its end.
 bool ReadGameLog(std::istream& log, const LogVisitor& visit);
 // The log playerFile in folder opened for reading, created empty when
-// missing; not open when playerFile names no log.
-std::ifstream OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile);
+// missing; failed from the start when playerFile names no log or the file is
+// refused.
+RecordInput OpenGameLog(const std::filesystem::path& folder, const std::string& playerFile);
 
 }  // namespace tavli

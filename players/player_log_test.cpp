@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "players/log_fixture.h"
 #include "testing/temp_folder.h"
@@ -17,7 +19,7 @@ const std::string kLog = "Γιώργος.usr";
 
 std::vector<GameRecord> ReadAll(const TempFolder& folder, const std::string& file = kLog) {
   std::vector<GameRecord> records;
-  std::ifstream log = OpenGameLog(folder.path(), file);
+  auto log = OpenGameLog(folder.path(), file);
   EXPECT_TRUE(ReadGameLog(log, [&](const GameRecord& r) { records.push_back(r); }));
   return records;
 }
@@ -101,6 +103,33 @@ TEST(AppendGameRecord, NameOutsideTheFolderOrNotALogIsRefused) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder / "inner"));
   EXPECT_FALSE(std::filesystem::exists(folder / "escape.usr"));
+}
+
+// Two games started on one data folder each open the log for themselves.
+TEST(AppendGameRecord, ConcurrentWritersLoseNoReportedRecord) {
+  TempFolder folder;
+  constexpr int kWriters = 4;
+  constexpr int kGamesEach = 500;
+  std::vector<std::set<std::int32_t>> written(kWriters);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kGamesEach; ++i) {
+        const std::int32_t mark = w * kGamesEach + i;
+        if (AppendGameRecord(folder.path(), kLog, Played(1, 1, mark)) == AppendResult::Written)
+          written[w].insert(mark);
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+
+  std::set<std::int32_t> reported, inFile;
+  for (const auto& marks : written) reported.insert(marks.begin(), marks.end());
+  const std::vector<GameRecord> log = ReadAll(folder);
+  for (const GameRecord& r : log) inFile.insert(r.PlayerPips);
+  EXPECT_EQ(reported.size(), std::size_t{kWriters * kGamesEach});
+  EXPECT_EQ(log.size(), reported.size());
+  EXPECT_EQ(inFile, reported);
 }
 
 // A crash in an earlier write may have left part of a record at the end.

@@ -99,7 +99,7 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
 StatisticsResult ComputeStatistics(const std::filesystem::path& folder,
                                    const std::string& playerFile, StatisticsMode mode,
                                    InfosLabels& infos) {
-  std::ifstream log = OpenGameLog(folder, playerFile);
+  RecordInput log = OpenGameLog(folder, playerFile);
   return ComputeStatistics(log, mode, infos);
 }
 
