@@ -49,7 +49,7 @@ int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
     err << "tavli-cli stats: cannot read " << file.string() << '\n';
     return 1;
   }
-  out << "games " << result.GamesPlayed << '\n';
+  out << "games " << result.Games << '\n';
   PrintSide(out, "you", infos.UsWin);
   PrintSide(out, "cpu", infos.ComWin);
   PrintLastGame(out, infos);

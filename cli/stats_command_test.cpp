@@ -70,6 +70,15 @@ TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {
             "last ** ** ** you-dice 0% you-doubles - cpu-dice 0% cpu-doubles -\n");
 }
 
+// Far beyond what the game appends, and beyond a 16-bit count.
+TEST(StatsCommand, CountsEveryGameOfAnOversizedLog) {
+  TempFolder folder;
+  folder.Write("big.usr", fixture::Log(std::vector<Game>(40000, Game{1, 1, 1, 1})));
+  const Printed printed = Stats((folder / "big.usr").string());
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_TRUE(printed.out.starts_with("games 40000\nyou wins 40000 ")) << printed.out;
+}
+
 TEST(StatsCommand, UnreadableFileGivesOneErrorLineAndStatus1) {
   TempFolder folder;
   for (const auto& file : {folder / "missing.usr", folder.path()}) {

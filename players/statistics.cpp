@@ -58,7 +58,7 @@ void ShowLastGameDice(const GameRecord& r, InfosLabels& infos) {
   infos.UsWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[2]);
 }
 
-void ShowTotals(const TotalsRecord& totals, int games, InfosLabels& infos) {
+void ShowTotals(const TotalsRecord& totals, std::int64_t games, InfosLabels& infos) {
   infos.ComWin[kWinsLabel] = std::to_string(totals.ComputerWins[1]);
   infos.ComWin[kDoubleWinsLabel] = std::to_string(totals.ComputerWins[2]);
   infos.ComWin[kPointsLabel] = Sum(totals.ComputerWins[1], totals.ComputerWins[2]);
@@ -77,7 +77,7 @@ void ShowTotals(const TotalsRecord& totals, int games, InfosLabels& infos) {
 // On a read error the labels keep what the records read so far gave them.
 StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, InfosLabels& infos) {
   StatisticsResult result;
-  int n = 0;
+  std::int64_t n = 0;
   std::optional<GameRecord> lastWithPips;
   result.ReadToEnd = ReadGameLog(log, [&](const GameRecord& r) {
     if (!IsGame(r)) return;
@@ -87,7 +87,8 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
     ++n;
   });
   if (lastWithPips) ShowLastGameDice(*lastWithPips, infos);
-  result.GamesPlayed = static_cast<i16>(std::min(n, int{std::numeric_limits<i16>::max()}));
+  result.Games = n;
+  result.GamesPlayed = static_cast<i16>(std::min<std::int64_t>(n, std::numeric_limits<i16>::max()));
   if (!result.ReadToEnd) return result;
 
   if (n > 0) ShowTotals(result.Totals, n, infos);

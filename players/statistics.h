@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -51,12 +52,13 @@ struct InfosLabels {
   std::optional<LastGameRows> LastGame;
   // The caption of the frame GameAre: text 95, this number, text 96;
   // kStatsEmptyGameCount while none.
-  std::optional<int> GamesCounted;
+  std::optional<std::int64_t> GamesCounted;
 };
 
 struct StatisticsResult {
   TotalsRecord Totals;
-  i16 GamesPlayed = 0;
+  std::int64_t Games = 0;     // every game of the log
+  i16 GamesPlayed = 0;        // the same, held at the largest int16 for the donation notice
   bool ReadToEnd = false;     // false: the log could not be read through
   bool PlayFirstDue = false;  // text 23 with title 24, normal mode only
   bool LogFullDue = false;    // text 153 with title 2, then the player selection window
