@@ -78,6 +78,9 @@ std::optional<GameState> PositionFromText(std::string_view text, std::string* er
     const auto value = ParseInt(fields[i]);
     if (!value) return Fail(error, "not a number: " + std::string(fields[i])), std::nullopt;
     if (i < kPoints) {
+      // Checked before the sign is taken off: -INT_MIN is no int.
+      if (!InRange(*value, -kSlots, kSlots))
+        return Fail(error, "too many checkers on a point"), std::nullopt;
       if (*value != 0 && !Stack(state, i + 1, *value > 0 ? *value : -*value,
                                 *value > 0 ? kPlayerChecker : kComputerChecker, error))
         return std::nullopt;
