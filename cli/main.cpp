@@ -40,11 +40,19 @@ int UsageOfAll() {
   return tavli::Usage(line.append(" ..."));
 }
 
+// What a command printed counts only when it reached standard output (a
+// full disk, a closed pipe).
+int ReportedOutput(int status) {
+  if (std::cout.flush()) return status;
+  std::cerr << "tavli-cli: cannot write standard output\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return UsageOfAll();
   for (const Command& command : kCommands)
-    if (argv[1] == command.name) return command.run(argc - 1, argv + 1);
+    if (argv[1] == command.name) return ReportedOutput(command.run(argc - 1, argv + 1));
   return UsageOfAll();
 }

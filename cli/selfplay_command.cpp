@@ -11,6 +11,12 @@ namespace tavli {
 
 namespace {
 constexpr std::string_view kUsage = "selfplay --games N [--seed N] [--transcript FILE]";
+
+int CannotWrite(const std::string& file) {
+  std::cerr << "tavli-cli: cannot write " << file << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int RunSelfPlayCommand(const Arguments& args) {
@@ -35,10 +41,7 @@ int RunSelfPlayCommand(const Arguments& args) {
   std::ofstream transcript;
   if (transcriptFile) {
     transcript.open(*transcriptFile);
-    if (!transcript) {
-      std::cerr << "tavli-cli: cannot write " << *transcriptFile << '\n';
-      return 1;
-    }
+    if (!transcript) return CannotWrite(*transcriptFile);
   }
   Random rng;
   if (seed) rng.Seed(static_cast<std::uint64_t>(*seed));
@@ -47,11 +50,18 @@ int RunSelfPlayCommand(const Arguments& args) {
   const auto start = std::chrono::steady_clock::now();
   SelfPlay play(rng, transcriptFile ? &transcript : nullptr);
   SelfPlayTally tally;
-  for (std::int64_t game = 0; game < *games; ++game)
+  for (std::int64_t game = 0; game < *games; ++game) {
     if (!play.PlayGame(tally)) {
       std::cerr << "tavli-cli: broken invariant in " << *tally.failure << '\n';
       return 1;
     }
+    // No use playing on for a transcript that has stopped taking lines.
+    if (transcriptFile && !transcript) return CannotWrite(*transcriptFile);
+  }
+  if (transcriptFile) {
+    transcript.close();
+    if (!transcript) return CannotWrite(*transcriptFile);
+  }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
             << tally.secondWins << " turns " << tally.turns << " seconds " << seconds.count() << '\n';
