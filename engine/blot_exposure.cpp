@@ -98,8 +98,10 @@ int LandingChecks(int S, const ScoringContext& at, int target, int hits) {
     else if (distance >= 7 && distance <= 9) S = Damp(S, kLandingOuterMiddle, LF);
     else if (distance >= 10) S = Damp(S, kLandingOuterFar, LF);
   }
-  if (target >= 8 && target <= 12 && threatened) S = Damp(S, kLandingMidBoard, LF);
-  if (target <= 7 && (hits > 0 || threatened)) S = Damp(S, kLandingHomeSide, LF);
+  // Below 13 a checker this play hits can enter from the bar and hit back.
+  const bool answerable = threatened || hits > 0;
+  if (target >= 8 && target <= 12 && answerable) S = Damp(S, kLandingMidBoard, LF);
+  if (target <= 7 && answerable) S = Damp(S, kLandingHomeSide, LF);
   return S;
 }
 

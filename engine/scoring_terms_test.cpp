@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "p 4:2; c 20:1; dice 6-1", {{20, 14}}, {}, kOrdinaryExposure, 60, 61},
         TermCase{"alone on an empty 9 in reach of the player: by 4LF+2",
                  "p 1:2; c 12:3; dice 3-1", {{12, 9}}, {}, kOrdinaryExposure, 40, 12},
+        TermCase{"alone on an empty 11 out of the player's reach after a hit: by 4LF+2",
+                 "p 12:1 24:14; c 16:1 1:14; dice 4-1", {{16, 11}}, {12}, kOrdinaryExposure, 51, 14},
         TermCase{"a blot left on 12 is in neither source band",
                  "p 1:2; c 12:2 9:2; dice 3-1", {{12, 9}}, {}, kOrdinaryExposure, 40, 40},
         TermCase{"a blot left on 11 in reach of the player: by 8LF+1",
