@@ -36,7 +36,8 @@ int RunCandidatesCommand(const Arguments& args) {
     for (int s = 1; s <= 4; ++s) std::cout << ' ' << table.MoveFrom(s, c) << '-' << table.MoveTo(s, c);
     std::cout << " hits";
     for (int k = 1; k <= 4; ++k) std::cout << ' ' << table.MoveHit(k, c);
-    std::cout << " score " << table.MoveScore(c) << '\n';
+    std::cout << " score " << table.MoveScore(c) << (table.shortened[c] ? " shortened" : "")
+              << '\n';
   }
   std::cout << "count " << table.MoveCount << " bearoffstage " << table.BearOffStage << '\n';
   return 0;

@@ -33,18 +33,20 @@ void PlayStep(ComputerTurn& turn, int from, int to) {
 }
 
 // After scoring shortened the candidate to one step so that the other die
-// can bear off, Die1 keeps that other die and Die2 is used.
+// can bear off, Die1 keeps that other die, Die2 is used, and one value is
+// left to bear off. The mark decides, not the score: a shortened play damped
+// low still used one die only, and any other play leaves none to bear off.
 void KeepTheDieLeftForBearingOff(ComputerTurn& turn, int selected) {
   GameState& state = turn.state;
-  const MoveTable& table = turn.table;
-  if (table.MoveScore(selected) <= 300 || table.BearOffStage != 3 || table.MoveFrom(2, selected) != 0)
-    return;
+  MoveTable& table = turn.table;
+  if (!table.shortened[selected]) return;
   const int length = table.MoveFrom(1, selected) - table.MoveTo(1, selected);
   if (length == state.Die1) {
     state.Die1 = state.Die2;
     state.Die2 = 0;
   }
   if (length == state.Die2) state.Die2 = 0;
+  table.BearOffStage = 3;
 }
 
 }  // namespace

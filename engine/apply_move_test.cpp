@@ -45,18 +45,23 @@ TEST(ApplySelectedMoveTest, DoublesStepsMayMoveCheckersThatJustArrived) {
   EXPECT_THAT(f.host.calls, ElementsAre("step 8>6", "step 8>6", "step 6>4", "step 6>4"));
 }
 
-TEST(ApplySelectedMoveTest, AShortenedCandidateLeavesTheOtherDieForBearingOff) {
+// Whatever its score: a shortened play damped to a few points still used
+// one die only.
+TEST(ApplySelectedMoveTest, OnlyAShortenedCandidateLeavesTheOtherDieForBearingOff) {
   struct Case {
-    int to, die1, die2;
+    int to;
+    bool shortened;
+    int die1, die2, stage;
   };
-  for (const Case& c : {Case{4, 2, 0}, Case{7, 5, 0}}) {
+  for (const Case& c : {Case{4, true, 2, 0, 3}, Case{7, true, 5, 0, 3}, Case{2, false, 5, 2, 0}}) {
     TurnFixture f("p 24:15; c 9:1 1:14; dice 5-2");
     SetCandidate(f.table, 2, {{9, c.to}});
-    f.table.MoveScore(2) = 301;
-    f.table.BearOffStage = 3;
+    f.table.shortened[2] = c.shortened;
+    f.table.MoveScore(2) = 90;
     ApplySelectedMove(f.turn);
     EXPECT_EQ(f.state.Die1, c.die1) << "9>" << c.to;
     EXPECT_EQ(f.state.Die2, c.die2) << "9>" << c.to;
+    EXPECT_EQ(f.table.BearOffStage, c.stage) << "9>" << c.to;
   }
 }
 

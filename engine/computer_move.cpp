@@ -9,12 +9,16 @@
 namespace tavli {
 
 void PlayComputerMove(ComputerTurn& turn) {
-  GameState& state = turn.state;
-  MoveTable& table = turn.table;
-  state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(state));
+  turn.state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(turn.state));
   GenerateComputerMoves(turn);
   ScoreAllMoves(turn);
   SelectMove(turn);
+  PlaySelectedMove(turn);
+}
+
+void PlaySelectedMove(ComputerTurn& turn) {
+  GameState& state = turn.state;
+  MoveTable& table = turn.table;
   if (table.SelectedMove > 0) {
     ApplySelectedMove(turn);
     state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(state));

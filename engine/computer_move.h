@@ -9,4 +9,8 @@ namespace tavli {
 // with what the play leaves.
 void PlayComputerMove(ComputerTurn& turn);
 
+// The end of that turn: plays candidate SelectedMove when there is one, then
+// bears off with the dice the play left if it brought the last checker home.
+void PlaySelectedMove(ComputerTurn& turn);
+
 }  // namespace tavli

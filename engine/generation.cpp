@@ -193,6 +193,7 @@ void DropBlockedRuns(ComputerTurn& turn) {
 
 void ClearMoveTable(MoveTable& table, GameState& state) {
   for (int c = 1; c <= MoveCapacity; ++c) table.slots[c] = Candidate{};
+  table.shortened = {};
   table.SelectedMove = 0;
   table.BearOffStage = 0;
   state.TurnFlag = 0;

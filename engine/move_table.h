@@ -34,6 +34,11 @@ struct MoveTable {
   bool IsCandidate(int c) const { return slots[c].from[1] > 0; }
 
   std::array<Candidate, MoveCapacity + 1> slots{};
+  // By slot: scoring cut the candidate to the one step that brings the last
+  // outside checker home; played, it leaves the other die for bearing off.
+  // Kept beside the slots so that a slot stays 32 bytes: the whole table is
+  // cleared every turn.
+  std::array<bool, MoveCapacity + 1> shortened{};
   i16 MoveCount = 0;    // the slot after the last one the generation used
   i16 SelectedMove = 0; // the chosen candidate, 0 for none
   i16 BearOffStage = 0; // 4 - BearOffStage die values remain to bear off

@@ -1,14 +1,16 @@
 // Random games from the opening, both sides played by the computer's code
-// (the player's side through the mirrored board). After every throw the board
-// must stay sound and every step of every candidate must be legal.
+// (the player's side through the mirrored board), each choosing at random
+// among its scored candidates. After every throw the board must stay sound,
+// every step of every candidate must be legal, and the side must not have
+// moved more pips than it threw.
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/apply_move.h"
-#include "engine/bar_and_bear_off.h"
+#include "engine/computer_move.h"
 #include "engine/generation.h"
+#include "engine/scoring.h"
 #include "engine/turn_fixture.h"
 
 namespace tavli {
@@ -90,6 +92,14 @@ std::optional<std::string> IllegalStep(const GameState& state, const MoveTable& 
   return std::nullopt;
 }
 
+// How far the computer's checkers still have to go: a checker on point p
+// needs p pips to come off, one on the bar 25.
+int PipsToGo(const GameState& state) {
+  int pips = (kPoints + 1) * state.ComputerBar;
+  for (int point = 1; point <= kPoints; ++point) pips += point * ComputerTop(state, point);
+  return pips;
+}
+
 class RandomPlay {
  public:
   explicit RandomPlay(std::uint64_t seed) : f_("p 1:15; c 24:15", seed) {}
@@ -111,6 +121,10 @@ class RandomPlay {
     }
 
     if (s.GamePhase == kInPlay) PlayACandidate(before);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int thrown = before.ThrowKind == 2 ? 4 * before.Die1 : before.Die1 + before.Die2;
+    ASSERT_LE(PipsToGo(before) - PipsToGo(s), thrown)
+        << "moved more than the throw: " << ToText(before) << " became " << ToText(s);
     state = s;
     state.Die1 = state.Die2 = 0;
   }
@@ -129,18 +143,13 @@ class RandomPlay {
       ++candidates;
     }
     if (candidates == 0) return;
+    // Scoring may shorten a candidate so that a die is left for bearing off.
+    ScoreAllMoves(f_.turn);
     int pick = Draw(f_.rng, candidates);
     for (int c = 1; pick > 0; ++c)
       if (table.IsCandidate(c) && --pick == 0) table.SelectedMove = static_cast<i16>(c);
-    ApplySelectedMove(f_.turn);
+    PlaySelectedMove(f_.turn);
     Check(before, "after the play");
-
-    s.ComputerBearing = static_cast<i16>(ComputerMayBearOff(s));
-    if (s.ComputerBearing == 1 && table.BearOffStage >= 1 && table.BearOffStage <= 3) {
-      s.ThrowKind = 1;
-      BearOffPlay(f_.turn);
-      Check(before, "after bearing off the rest");
-    }
   }
 
   DiceLeft DiceAfterGeneration(const GameState& before) const {
@@ -162,7 +171,7 @@ class RandomPlay {
   TurnFixture f_;
 };
 
-TEST(RandomPlayTest, EveryCandidateStepIsLegalAndTheBoardStaysSound) {
+TEST(RandomPlayTest, StepsAreLegalTheBoardStaysSoundAndNoTurnMovesMoreThanItsThrow) {
   RandomPlay play(2026);
   int throws = 0;
   for (int game = 0; game < 300; ++game) {

@@ -4,7 +4,7 @@ namespace tavli {
 
 // With one checker left outside and both dice able to bear off, bring it home
 // with one die and keep the other for bearing off: by far the best play.
-int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, i16& BearOffStage) {
+int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, bool& shortened) {
   const GameState& state = at.state;
   if (at.facts.checkersOutsideHome != 1 || state.ThrowKind != 1) return S;
   if (!IsComputerPoint(state, state.Die1) || !IsComputerPoint(state, state.Die2)) return S;
@@ -16,7 +16,7 @@ int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, i16& BearO
     }
     move.from[2] = 0;
     move.to[2] = 0;
-    BearOffStage = 3;
+    shortened = true;
     return S + kLastCheckerHome;
   }
   return S;

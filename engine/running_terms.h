@@ -8,8 +8,9 @@
 namespace tavli {
 
 // May cut the candidate to its one step that brings the last outside checker
-// home, and set BearOffStage to 3 so the unused die bears off afterwards.
-int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, i16& BearOffStage);
+// home, and mark it shortened so that, if it is chosen, the unused die bears
+// off afterwards.
+int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, bool& shortened);
 int EscapeBonus(int S, const ScoringContext& at, const Candidate& move);
 int BearInBonus(int S, const ScoringContext& at, const Candidate& move);
 int RunningBonus(int S, const ScoringContext& at, const Candidate& move);

@@ -75,7 +75,7 @@ int ScoreCandidate(ComputerTurn& turn, const ScoringContext& at, int c) {
     if (move.to[s] >= 1 && move.to[s] <= 6) S += kHomeLandingPoints;
   S += kCandidateBase;
 
-  S = LastCheckerHome(S, at, move, turn.table.BearOffStage);
+  S = LastCheckerHome(S, at, move, turn.table.shortened[c]);
   S = EscapeBonus(S, at, move);
   S = RecordedHitBonus(S, at, move, c, turn.report);
   S = LandingHitBonus(S, at, move);

@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "p 1:2 3:1; c 9:2 7:2 5:2; dice 2-2", {{9, 7}, {9, 7}, {5, 3}, {7, 5}}, {}, kSecondPair, 60, 11}));
 
 const Term kLastCheckerHome = [](int S, const ScoringContext& at, Candidate& m) {
-  i16 stage = 0;
-  return LastCheckerHome(S, at, m, stage);
+  bool shortened = false;
+  return LastCheckerHome(S, at, m, shortened);
 };
 const Term kEscape = [](int S, const ScoringContext& at, Candidate& m) { return EscapeBonus(S, at, m); };
 const Term kBearIn = [](int S, const ScoringContext& at, Candidate& m) { return BearInBonus(S, at, m); };
@@ -220,11 +220,11 @@ TEST(LastCheckerHome, CutsTheCandidateToTheStepThatBringsTheCheckerHome) {
   const int first = turn.Add({{9, 4}, {5, 2}});
   const int second = turn.Add({{6, 1}, {9, 6}});
   const ScoringContext at(turn.state, turn.evaluation);
-  i16 stage = 0;
-  EXPECT_EQ(LastCheckerHome(0, at, turn.table.slots[first], stage), 5000);
-  EXPECT_EQ(stage, 3);
-  EXPECT_EQ(LastCheckerHome(0, at, turn.table.slots[second], stage), 5000);
-  const MoveTable& table = turn.table;
+  MoveTable& table = turn.table;
+  EXPECT_EQ(LastCheckerHome(0, at, table.slots[first], table.shortened[first]), 5000);
+  EXPECT_EQ(LastCheckerHome(0, at, table.slots[second], table.shortened[second]), 5000);
+  EXPECT_TRUE(table.shortened[first]);
+  EXPECT_TRUE(table.shortened[second]);
   EXPECT_EQ((std::array{table.MoveFrom(1, first), table.MoveTo(1, first), table.MoveFrom(2, first), table.MoveTo(2, first)}),
             (std::array<i16, 4>{9, 4, 0, 0}));
   EXPECT_EQ((std::array{table.MoveFrom(1, second), table.MoveTo(1, second), table.MoveFrom(2, second), table.MoveTo(2, second)}),

@@ -50,7 +50,7 @@ TEST(ScoreAllMoves, ShortenedLastCheckerPlayIsWhatLaterTermsSee) {
   const int c = turn.Add({{9, 4}, {5, 2}});
   ScoreAllMoves(turn.turn);
   EXPECT_EQ(turn.table.MoveFrom(2, c), 0);
-  EXPECT_EQ(turn.table.BearOffStage, 3);
+  EXPECT_TRUE(turn.table.shortened[c]);
   // 5000 plus the base and the single step landing home.
   EXPECT_GT(turn.table.MoveScore(c), 5000);
 }
