@@ -7,18 +7,23 @@
 
 namespace tavli::checker_image {
 
-inline constexpr int kLastOnPoints = 119;
+inline constexpr int kPerPoint = 5;  // slots 6..16 have no image
+inline constexpr int kOnPoints = kPoints * kPerPoint;
+inline constexpr int kLastOnPoints = kOnPoints - 1;
 inline constexpr int kFirstPlayerTray = 120;
 inline constexpr int kLastPlayerTray = 134;
+inline constexpr int kFirstComputerTray = 135;
 inline constexpr int kLast = 149;  // 135..149 the computer's tray
+inline constexpr int kCount = kLast + 1;
 
-// 0..59 the lower half from point 24 down to 13, 60..119 the upper half from
-// point 12 down to 1. REQUIRES: 0 <= image <= kLastOnPoints.
-inline int PointOf(int image) { return image < 60 ? kPoints - image / 5 : 12 - (image - 60) / 5; }
-
-// The first of the point's five images. REQUIRES: 1 <= point <= 24.
-inline int OfPoint(int point) {
-  return point >= 13 ? 5 * (kPoints - point) : 60 + 5 * (12 - point);
-}
+// Image k shows slot s of point p: 0..59 the lower half from point 24 down to
+// 13, 60..119 the upper half from point 12 down to 1.
+// REQUIRES: 1 <= slot <= kPerPoint, 1 <= point <= 24.
+constexpr int Of(int slot, int point) { return (kPoints - point) * kPerPoint + (slot - 1); }
+// The first of the point's images. REQUIRES: 1 <= point <= 24.
+constexpr int OfPoint(int point) { return Of(1, point); }
+// REQUIRES: 0 <= image <= kLastOnPoints.
+constexpr int PointOf(int image) { return kPoints - image / kPerPoint; }
+constexpr int SlotOf(int image) { return image % kPerPoint + 1; }
 
 }  // namespace tavli::checker_image

@@ -6,15 +6,10 @@
 
 #include <array>
 
+#include "game/checker_images.h"
+
 namespace tavli {
 
-inline constexpr int kBoardImages = 120;  // five per point
-inline constexpr int kImages = 150;       // with both trays
-inline constexpr int kImageSlots = 5;     // slots 6..16 have no image
-inline constexpr int kFirstPlayerTrayImage = 120;
-inline constexpr int kLastPlayerTrayImage = 134;
-inline constexpr int kFirstComputerTrayImage = 135;
-inline constexpr int kLastComputerTrayImage = 149;
 inline constexpr int kImageSize = 585;
 inline constexpr int kDieSize = 345;
 
@@ -76,20 +71,16 @@ inline constexpr int kCupBoxSize = 1950;
 inline constexpr TwipPoint kPersonaCupAt{9090, 300};
 inline constexpr TwipPoint kPlayerDrinkAt{9090, 4980};
 
-// Image k shows slot s of point p.
-constexpr int ImageOf(int slot, int point) { return (24 - point) * 5 + (slot - 1); }
-constexpr int PointOfImage(int image) { return 24 - image / 5; }
-constexpr int SlotOfImage(int image) { return image % 5 + 1; }
-
 // The image's top left corner: in Tavli for board images, in Picture1 for the trays.
 constexpr TwipPoint ImagePosition(int image) {
-  if (image < kBoardImages) {
-    const int point = PointOfImage(image);
-    const int slot = SlotOfImage(image);
+  if (image < checker_image::kOnPoints) {
+    const int point = checker_image::PointOf(image);
+    const int slot = checker_image::SlotOf(image);
     return {kPointX[point], point <= 12 ? kUpperSlotY[slot] : kLowerSlotY[slot]};
   }
-  if (image <= kLastPlayerTrayImage) return {kTrayX, kPlayerTrayY[image - kFirstPlayerTrayImage]};
-  return {kTrayX, kComputerTrayY[image - kFirstComputerTrayImage]};
+  if (image <= checker_image::kLastPlayerTray)
+    return {kTrayX, kPlayerTrayY[image - checker_image::kFirstPlayerTray]};
+  return {kTrayX, kComputerTrayY[image - checker_image::kFirstComputerTray]};
 }
 
 }  // namespace tavli

@@ -111,7 +111,7 @@ BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
 QRect BoardView::ImageRect(int image) const {
   const TwipPoint at = ImagePosition(image);
   QRect rect = TwipRect(at.x, at.y, kImageSize, kImageSize);
-  if (image < kBoardImages) rect.translate(BoardRect().topLeft());
+  if (image < checker_image::kOnPoints) rect.translate(BoardRect().topLeft());
   return rect;
 }
 
@@ -150,8 +150,8 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
 
   bool markDrawn = false;
   for (int point = kPoints; point >= 1; --point) {
-    for (int slot = 1; slot <= kImageSlots; ++slot) {
-      const int image = ImageOf(slot, point);
+    for (int slot = 1; slot <= checker_image::kPerPoint; ++slot) {
+      const int image = checker_image::Of(slot, point);
       const i16 code = state.Board(slot, point);
       const i16 shown = ShownBoard[slot][point];
       if (code == kSelectedMark || code == kDepartureMark) {
@@ -175,8 +175,8 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
   // borne-off ones otherwise.
   const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
   const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
-  DrawTray(playerTray, ShownPlayerOff, kFirstPlayerTrayImage, +1, playerChecker);
-  DrawTray(computerTray, ShownComputerOff, kLastComputerTrayImage, -1, computerChecker);
+  DrawTray(playerTray, ShownPlayerOff, checker_image::kFirstPlayerTray, +1, playerChecker);
+  DrawTray(computerTray, ShownComputerOff, checker_image::kLast, -1, computerChecker);
 
   ShowCountLabels(state);
   for (QLabel* number : pointNumbers_) number->setVisible(settings.PointNumbers);
@@ -216,7 +216,7 @@ void BoardView::ShowCountLabels(const GameState& state) {
     if (state.Board(1, point) == kComputerChecker) height = ComputerTop(state, point);
     else if (state.Board(1, point) == kPlayerChecker) height = PlayerTop(state, point);
     label->setText(QString::number(height));
-    label->setVisible(height > kImageSlots);
+    label->setVisible(height > checker_image::kPerPoint);
   }
 }
 
@@ -269,7 +269,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
   if (const QPixmap* cloth = Pixmap(cloth_)) painter.drawPixmap(rect(), *cloth);
   else painter.fillRect(rect(), palette().color(QPalette::Window));
   if (const QPixmap* board = Pixmap(board_)) painter.drawPixmap(BoardRect(), *board);
-  for (int image = 0; image < kImages; ++image) {
+  for (int image = 0; image < checker_image::kCount; ++image) {
     if (shownName_[image].empty()) continue;
     const QRect target = ImageRect(image);
     if (event->region().intersects(target))
@@ -288,7 +288,7 @@ bool BoardView::Shows(const Picture& picture, QRect rect, QPoint at) const {
 // The topmost image under the point, -1 for none. Images of one stack and of
 // one tray overlap; all of them stand for the same place.
 int BoardView::ImageAt(QPoint at) const {
-  for (int image = kImages - 1; image >= 0; --image)
+  for (int image = checker_image::kCount - 1; image >= 0; --image)
     if (ImageRect(image).contains(at)) return image;
   return -1;
 }

@@ -102,12 +102,12 @@ class BoardView : public QWidget {
   Pictures& pictures_;
   // What the images show. ShownBoard(s, p) is the cell code last drawn for
   // slot s (1..5) of point p; -1 forces the next DrawBoard to redraw it.
-  std::array<std::array<i16, kPoints + 1>, kImageSlots + 1> ShownBoard{};
+  std::array<std::array<i16, kPoints + 1>, checker_image::kPerPoint + 1> ShownBoard{};
   i16 ShownPlayerOff = 0;
   i16 ShownComputerOff = 0;
   i16 ShownBoardStyle = -1;  // -1: Tavli holds no picture yet
   std::array<i16, 3> shownPieceStyle_{0, 0, 0};
-  std::array<std::string, kImages> shownName_;
+  std::array<std::string, checker_image::kCount> shownName_;
   std::array<QLabel*, kPoints> countLabels_{};
   std::array<QLabel*, kPoints> pointNumbers_{};
   std::array<QLabel*, 2> barLabels_{};

@@ -35,8 +35,9 @@ class BoardViewTest : public testing::Test {
   }
   void ExpectImagesMatch(const GameState& state) {
     for (int point = 1; point <= kPoints; ++point)
-      for (int slot = 1; slot <= kImageSlots; ++slot)
-        EXPECT_EQ(view_.ImageShows(ImageOf(slot, point)), Expected(state.Board(slot, point)))
+      for (int slot = 1; slot <= checker_image::kPerPoint; ++slot)
+        EXPECT_EQ(view_.ImageShows(checker_image::Of(slot, point)),
+                  Expected(state.Board(slot, point)))
             << "slot " << slot << " point " << point;
   }
   int TrayCount(int first, int last) {
@@ -60,12 +61,13 @@ TEST_F(BoardViewTest, OpeningPositionShowsEveryStackWithoutLabels) {
 
 TEST_F(BoardViewTest, ImagesFollowTheirPointsAndSlots) {
   // Point 24 uses images 0..4, point 13 55..59, point 12 60..64, point 1 115..119.
-  EXPECT_EQ(ImageOf(1, 24), 0);
-  EXPECT_EQ(ImageOf(5, 13), 59);
-  EXPECT_EQ(ImageOf(1, 12), 60);
-  EXPECT_EQ(ImageOf(5, 1), 119);
-  for (int image = 0; image < kBoardImages; ++image)
-    EXPECT_EQ(ImageOf(SlotOfImage(image), PointOfImage(image)), image);
+  EXPECT_EQ(checker_image::Of(1, 24), 0);
+  EXPECT_EQ(checker_image::Of(5, 13), 59);
+  EXPECT_EQ(checker_image::Of(1, 12), 60);
+  EXPECT_EQ(checker_image::Of(5, 1), 119);
+  for (int image = 0; image < checker_image::kOnPoints; ++image)
+    EXPECT_EQ(checker_image::Of(checker_image::SlotOf(image), checker_image::PointOf(image)),
+              image);
 }
 
 TEST_F(BoardViewTest, OneStepReloadsOnlyTheTwoImagesThatChanged) {
@@ -84,8 +86,8 @@ TEST_F(BoardViewTest, MarksAreDrawnAtEveryRedrawAndWipedByTheCache) {
   state.Board(2, 24) = kDepartureMark;
   state.Board(2, 22) = kArrivalMark;
   EXPECT_EQ(Draw(state), 2);
-  EXPECT_EQ(view_.ImageShows(ImageOf(2, 24)), "Z3.GIF");
-  EXPECT_EQ(view_.ImageShows(ImageOf(2, 22)), "Z4.GIF");
+  EXPECT_EQ(view_.ImageShows(checker_image::Of(2, 24)), "Z3.GIF");
+  EXPECT_EQ(view_.ImageShows(checker_image::Of(2, 22)), "Z4.GIF");
   EXPECT_EQ(Draw(state), 2);
   state.Board(2, 24) = kEmpty;  // the step itself
   state.Board(2, 22) = kEmpty;
@@ -135,8 +137,8 @@ TEST_F(BoardViewTest, NewCheckerStyleReloadsEveryChecker) {
   Draw(state);
   settings_.PieceStyle[1] = 6;
   EXPECT_EQ(Draw(state), 29 + 2);  // every checker on the board; the tray cleared and filled
-  EXPECT_EQ(view_.ImageShows(ImageOf(1, 1)), "p6.GIF");
-  EXPECT_EQ(view_.ImageShows(ImageOf(1, 6)), "p3.GIF");
+  EXPECT_EQ(view_.ImageShows(checker_image::Of(1, 1)), "p6.GIF");
+  EXPECT_EQ(view_.ImageShows(checker_image::Of(1, 6)), "p3.GIF");
   EXPECT_EQ(view_.ImageShows(120), "p6.GIF");
 }
 
@@ -166,7 +168,8 @@ TEST_F(BoardViewTest, ClicksReachTheGameAsLeftOrRight) {
       EXPECT_EQ(spy[0][0].toInt(), c.expected);
       const int clicked = spy[0][1].toInt();
       // Overlapping images of one stack or tray stand for the same place.
-      if (image < kBoardImages) EXPECT_EQ(PointOfImage(clicked), PointOfImage(image));
+      if (image < checker_image::kOnPoints)
+        EXPECT_EQ(checker_image::PointOf(clicked), checker_image::PointOf(image));
       else EXPECT_EQ(clicked >= 135, image >= 135);
     }
   }

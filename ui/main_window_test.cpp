@@ -320,9 +320,9 @@ TEST_F(WindowTest, PointNumbersFollowTheBoardAndPipCountsThePosition) {
   for (int point = 1; point <= kPoints; ++point) {
     SCOPED_TRACE(point);
     const QLabel* number = Table().PointNumber(point);
-    const QRect edge(
-        Table().ImageCentre(ImageOf(1, point)) - QPoint(Px(kImageSize) / 2, Px(kImageSize) / 2),
-        QSize(Px(kImageSize), Px(kImageSize)));
+    const QRect edge(Table().ImageCentre(checker_image::Of(1, point)) -
+                         QPoint(Px(kImageSize) / 2, Px(kImageSize) / 2),
+                     QSize(Px(kImageSize), Px(kImageSize)));
     ASSERT_TRUE(number->isVisibleTo(&Table()));
     EXPECT_EQ(number->text(), QString::number(point));
     EXPECT_NEAR(number->geometry().center().x(), edge.center().x(), 1);
@@ -340,8 +340,8 @@ TEST_F(WindowTest, PointNumbersFollowTheBoardAndPipCountsThePosition) {
   };
   GameProbe::PlayerToMove(Window().GetGame(),
                           "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-4");
-  ClickImage(ImageOf(1, 12));
-  ClickImage(ImageOf(1, 18));
+  ClickImage(checker_image::Of(1, 12));
+  ClickImage(checker_image::Of(1, 18));
   ASSERT_EQ(PlayerTop(State(), 18), 1);
   EXPECT_TRUE(Window().Strip().PipCounts()->isVisibleTo(&Window()));
   expectPips();
@@ -375,7 +375,7 @@ TEST_F(WindowTest, TheBarLabelSaysWhenATrayShowsTheBar) {
       EXPECT_TRUE(Table().BarLabel(side)->isVisibleTo(&Table())) << side;
       EXPECT_EQ(Table().BarLabel(side)->text(), bar);
     }
-    ClickImage(ImageOf(1, 3), Qt::RightButton);  // enters from the bar
+    ClickImage(checker_image::Of(1, 3), Qt::RightButton);  // enters from the bar
     ASSERT_EQ(State().PlayerBar, 0);
     EXPECT_FALSE(Table().BarLabel(1)->isVisibleTo(&Table()));
     EXPECT_TRUE(Table().BarLabel(2)->isVisibleTo(&Table()));

@@ -85,9 +85,9 @@ class WindowFixture : public testing::Test {
     };
     int selections = 0;
     for (int point = 1; point <= kPoints; ++point) {
-      for (int slot = 1; slot <= kImageSlots; ++slot) {
+      for (int slot = 1; slot <= checker_image::kPerPoint; ++slot) {
         const i16 code = state.Board(slot, point);
-        const std::string& shown = Table().ImageShows(ImageOf(slot, point));
+        const std::string& shown = Table().ImageShows(checker_image::Of(slot, point));
         // The checker the player picked up keeps its mark until the next redraw.
         if (code == kPlayerChecker && shown == "Z3.GIF" && ++selections == 1) continue;
         const std::string expected = code == kPlayerChecker     ? player
@@ -104,15 +104,16 @@ class WindowFixture : public testing::Test {
                                                                      : 0;
       QLabel* label = Table().CountLabel(point - 1);
       const bool shown = label->isVisibleTo(&Table());
-      if (shown != (height > kImageSlots) || (shown && label->text().toInt() != height))
+      if (shown != (height > checker_image::kPerPoint) ||
+          (shown && label->text().toInt() != height))
         return at("label of point", point) + " shows '" + label->text().toStdString() + "'";
     }
     const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
     const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
     for (int i = 0; i < kCheckersPerSide; ++i) {
-      if (Table().ImageShows(kFirstPlayerTrayImage + i) != (i < playerTray ? player : ""))
+      if (Table().ImageShows(checker_image::kFirstPlayerTray + i) != (i < playerTray ? player : ""))
         return at("player tray image", i);
-      if (Table().ImageShows(kLastComputerTrayImage - i) != (i < computerTray ? computer : ""))
+      if (Table().ImageShows(checker_image::kLast - i) != (i < computerTray ? computer : ""))
         return at("computer tray image", i);
     }
     return std::nullopt;

@@ -49,13 +49,13 @@ TEST_F(WindowPlayTest, ClicksOnCheckersPlayTheTurnAndTheTableFollows) {
     ClickThrowDie(Window());
     ExpectTableShowsBoard();
     // Pick the player's highest stack and try each destination the dice give.
-    for (int image = 0; image < kBoardImages && State().TurnFlag == 1; image += 5) {
-      const int point = PointOfImage(image);
+    for (int image = 0; image < checker_image::kOnPoints && State().TurnFlag == 1; image += 5) {
+      const int point = checker_image::PointOf(image);
       if (State().Board(1, point) != kPlayerChecker) continue;
       ClickImage(image);
       ExpectTableShowsBoard();
       const int target = point + State().Die1;
-      if (target <= kPoints) ClickImage(ImageOf(1, target));
+      if (target <= kPoints) ClickImage(checker_image::Of(1, target));
       ExpectTableShowsBoard();
       if (std::optional<std::string> broken = BrokenInvariant(State())) FAIL() << *broken;
     }
@@ -82,7 +82,7 @@ TEST_F(WindowPlayTest, ADieOverACheckerTakesTheClickOnlyToThrow) {
     view.boardDie1 = {true, 3, kUpperSlotY[1] + (kImageSize - kDieSize) / 2,
                       kPointX[12] + (kImageSize - kDieSize) / 2};  // on point 12's edge checker
     Table().ShowTable(view, settings_);
-    ASSERT_TRUE(Table().DieRect(0).contains(Table().ImageCentre(ImageOf(1, 12))));
+    ASSERT_TRUE(Table().DieRect(0).contains(Table().ImageCentre(checker_image::Of(1, 12))));
 
     QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().DieRect(0).center());
     const ClickState& clicks = GameProbe::Clicks(game);
@@ -92,7 +92,7 @@ TEST_F(WindowPlayTest, ADieOverACheckerTakesTheClickOnlyToThrow) {
     } else {
       EXPECT_EQ(clicks.ClickStage, 1);
       EXPECT_EQ(clicks.pending.FR1, 12);
-      EXPECT_EQ(Table().ImageShows(ImageOf(5, 12)), "Z3.GIF");
+      EXPECT_EQ(Table().ImageShows(checker_image::Of(5, 12)), "Z3.GIF");
     }
   }
 }
@@ -103,7 +103,7 @@ TEST_F(WindowPlayTest, TheWinningBoxComesOverTheBoardAsTheGameHasIt) {
   Trigger("NewGame");
   GameProbe::PlayerToMove(Window().GetGame(), "p 24:1; c 1:5 2:5 3:5; off 14 0; dice 3-1");
   asked_.clear();
-  ClickImage(ImageOf(1, 24), Qt::RightButton);
+  ClickImage(checker_image::Of(1, 24), Qt::RightButton);
   ASSERT_EQ(State().GamePhase, kPlayerWon);
   ASSERT_FALSE(asked_.empty());
   EXPECT_EQ(asked_[0].text, Text(settings_.LangBase, 3));
@@ -123,7 +123,7 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
   const auto randomImageClick = [&] {
     const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
     const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
-    ClickImage(below(kImages), button, modifiers);
+    ClickImage(below(checker_image::kCount), button, modifiers);
   };
   const auto aimedClick = [&] {
     const GameState& state = State();
@@ -133,9 +133,11 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
     if (own.empty() || state.PlayerBar > 0) return randomImageClick();
     const int from = own[below(static_cast<int>(own.size()))];
     const int die = below(2) ? state.Die1 : state.Die2;
-    ClickImage(ImageOf(1 + below(kImageSlots), from));
-    if (from + die <= kPoints) ClickImage(ImageOf(1, from + die));
-    else ClickImage(ImageOf(1, from), Qt::RightButton);
+    ClickImage(checker_image::Of(1 + below(checker_image::kPerPoint), from));
+    if (from + die <= kPoints)
+      ClickImage(checker_image::Of(1, from + die));
+    else
+      ClickImage(checker_image::Of(1, from), Qt::RightButton);
   };
 
   // The game repaints as the computer's turn begins, before her first step:
