@@ -9,19 +9,26 @@ void PlaceInitialPosition(GameState& state) {
   auto stack = [&](int point, int count, i16 code) {
     for (int slot = 1; slot <= count; ++slot) state.Board(slot, point) = code;
   };
-  stack(1, 2, kPlayerChecker);
-  stack(12, 5, kPlayerChecker);
-  stack(17, 3, kPlayerChecker);
-  stack(19, 5, kPlayerChecker);
-  stack(24, 2, kComputerChecker);
-  stack(13, 5, kComputerChecker);
-  stack(8, 3, kComputerChecker);
-  stack(6, 5, kComputerChecker);
+  if (state.GameVariant == Variant::Portes) {
+    stack(1, 2, kPlayerChecker);
+    stack(12, 5, kPlayerChecker);
+    stack(17, 3, kPlayerChecker);
+    stack(19, 5, kPlayerChecker);
+    stack(24, 2, kComputerChecker);
+    stack(13, 5, kComputerChecker);
+    stack(8, 3, kComputerChecker);
+    stack(6, 5, kComputerChecker);
+  } else {
+    // Πλακωτό and Φεύγα: each side's fifteen on its starting point.
+    for (Side side : {Side::Player, Side::Computer})
+      stack(StartingPoint(state.GameVariant, side), kCheckersPerSide, CellCode(side));
+  }
   state.PlayerBar = state.ComputerBar = state.PlayerOff = state.ComputerOff = 0;
 }
 
-GameState InitialPosition() {
+GameState InitialPosition(Variant variant) {
   GameState state;
+  state.GameVariant = variant;
   PlaceInitialPosition(state);
   return state;
 }
@@ -80,12 +87,23 @@ int DistanceToPlayer(const GameState& state, int point) {
   return -1;
 }
 
+i16 PinnedCodeAt(const GameState& state, int point) {
+  const i16 bottom = state.Board(1, point);
+  const i16 above = state.Board(2, point);
+  return bottom != kEmpty && above != kEmpty && bottom != above ? bottom : kEmpty;
+}
+
+int CheckersOn(const GameState& state, int point, i16 code) {
+  int count = 0;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (state.Board(slot, point) == code) ++count;
+  return count;
+}
+
 namespace {
 int CountOnBoard(const GameState& state, i16 code) {
   int count = 0;
-  for (int point = 1; point <= kPoints; ++point)
-    for (int slot = 1; slot <= kSlots; ++slot)
-      if (state.Board(slot, point) == code) ++count;
+  for (int point = 1; point <= kPoints; ++point) count += CheckersOn(state, point, code);
   return count;
 }
 

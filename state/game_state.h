@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/variant.h"
+
 namespace tavli {
 
 using i16 = std::int16_t;
@@ -35,7 +37,8 @@ inline constexpr i16 kRefused = 13;
 
 // Board(slot, point): slot 1 is the checker at the edge of the board, each
 // higher slot one further towards the middle. Occupied slots of a point are
-// 1..n without gaps and hold one side's code.
+// 1..n without gaps and hold one side's code, except a pinned checker of
+// Πλακωτό: it keeps slot 1 and its pinner's checkers stand on it in 2..n.
 class BoardCells {
  public:
   i16& operator()(int slot, int point) { return cells_[slot][point]; }
@@ -61,13 +64,14 @@ struct GameState {
   // 2: computer checkers hit since the last remark; 3: player's high doubles;
   // 4: left-behind remark made. The other slots carry nothing.
   std::array<i16, 11> TurnStats{};
+  Variant GameVariant = Variant::Portes;
 
   bool operator==(const GameState&) const = default;
 };
 
-// Empties the board and places the opening position of every new game.
+// Empties the board and places the opening position of the state's variant.
 void PlaceInitialPosition(GameState& state);
-GameState InitialPosition();
+GameState InitialPosition(Variant variant = Variant::Portes);
 
 // Board queries. They read the board and change nothing.
 int FreeSlot(const GameState& state, int point);
@@ -82,6 +86,12 @@ inline constexpr int kPointPlayerBlot = 2;
 inline constexpr int kPointComputerHeld = 3;
 int PointState(const GameState& state, int point);
 int DistanceToPlayer(const GameState& state, int point);
+
+// Pins of Πλακωτό. The cell code of the checker pinned on the point (slot 1,
+// under the other side's checkers), or 0 when nothing is pinned there.
+i16 PinnedCodeAt(const GameState& state, int point);
+// The checkers of the side with this cell code on the point, pinned or not.
+int CheckersOn(const GameState& state, int point, i16 code);
 
 // Checkers of each side on the board plus bar plus borne off.
 int PlayerCheckerCount(const GameState& state);

@@ -45,13 +45,37 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-// Puts count checkers of one side on an empty point.
-bool Stack(GameState& state, int point, int count, i16 code, std::string* error) {
+i16 OtherCode(i16 code) { return code == kPlayerChecker ? kComputerChecker : kPlayerChecker; }
+
+// Puts count checkers of one side on an empty point; pinning: on a checker
+// of the other side, pinned under them.
+bool Stack(GameState& state, int point, int count, i16 code, bool pinning, std::string* error) {
+  const int below = pinning ? 1 : 0;
   if (point < 1 || point > kPoints) return Fail(error, "point out of range"), false;
-  if (count < 0 || count > kSlots) return Fail(error, "too many checkers on a point"), false;
+  if (count < 0 || count + below > kSlots) return Fail(error, "too many checkers on a point"), false;
+  if (pinning && count == 0) return Fail(error, "a pin needs its pinner"), false;
   if (state.Board(1, point) != kEmpty) return Fail(error, "point given twice"), false;
-  for (int slot = 1; slot <= count; ++slot) state.Board(slot, point) = code;
+  if (pinning) state.Board(1, point) = OtherCode(code);
+  for (int slot = 1; slot <= count; ++slot) state.Board(below + slot, point) = code;
   return true;
+}
+
+// A count with the pin mark "*" after it, as both text forms write it.
+struct MarkedCount {
+  std::string_view digits;
+  bool pinning = false;
+};
+
+MarkedCount WithoutPinMark(std::string_view word) {
+  const bool pinning = !word.empty() && word.back() == '*';
+  return {pinning ? word.substr(0, word.size() - 1) : word, pinning};
+}
+
+// The side that pins on the point and its checkers there, not counting the
+// pinned one. REQUIRES: a checker is pinned on the point.
+i16 PinnerCode(const GameState& state, int point) { return state.Board(2, point); }
+int PinnerCount(const GameState& state, int point) {
+  return CheckersOn(state, point, PinnerCode(state, point));
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -61,6 +85,11 @@ bool InRange(int value, int low, int high) { return value >= low && value <= hig
 std::string PositionToText(const GameState& state) {
   std::string text;
   for (int point = 1; point <= kPoints; ++point) {
+    if (PinnedCodeAt(state, point) != kEmpty) {
+      const int count = PinnerCount(state, point);
+      text += std::to_string(PinnerCode(state, point) == kPlayerChecker ? count : -count) + "*,";
+      continue;
+    }
     const int player = PlayerTop(state, point);
     const int computer = ComputerTop(state, point);
     text += std::to_string(player > 0 ? player : -computer) + ",";
@@ -75,14 +104,17 @@ std::optional<GameState> PositionFromText(std::string_view text, std::string* er
   if (fields.size() != 28) return Fail(error, "a position has 28 numbers"), std::nullopt;
   GameState state;
   for (int i = 0; i < 28; ++i) {
-    const auto value = ParseInt(fields[i]);
-    if (!value) return Fail(error, "not a number: " + std::string(fields[i])), std::nullopt;
+    const MarkedCount field = WithoutPinMark(fields[i]);
+    const auto value = ParseInt(field.digits);
+    if (!value || (field.pinning && i >= kPoints))
+      return Fail(error, "not a number: " + std::string(fields[i])), std::nullopt;
     if (i < kPoints) {
       // Checked before the sign is taken off: -INT_MIN is no int.
       if (!InRange(*value, -kSlots, kSlots))
         return Fail(error, "too many checkers on a point"), std::nullopt;
-      if (*value != 0 && !Stack(state, i + 1, *value > 0 ? *value : -*value,
-                                *value > 0 ? kPlayerChecker : kComputerChecker, error))
+      if ((*value != 0 || field.pinning) &&
+          !Stack(state, i + 1, *value > 0 ? *value : -*value,
+                 *value > 0 ? kPlayerChecker : kComputerChecker, field.pinning, error))
         return std::nullopt;
       continue;
     }
@@ -100,6 +132,11 @@ std::string ToText(const GameState& state) {
   player << 'p';
   computer << 'c';
   for (int point = 1; point <= kPoints; ++point) {
+    if (PinnedCodeAt(state, point) != kEmpty) {
+      (PinnerCode(state, point) == kPlayerChecker ? player : computer)
+          << ' ' << point << ':' << PinnerCount(state, point) << '*';
+      continue;
+    }
     if (int n = PlayerTop(state, point)) player << ' ' << point << ':' << n;
     if (int n = ComputerTop(state, point)) computer << ' ' << point << ':' << n;
   }
@@ -107,6 +144,7 @@ std::string ToText(const GameState& state) {
   text << player.str() << "; " << computer.str() << "; bar " << state.PlayerBar << ' '
        << state.ComputerBar << "; off " << state.PlayerOff << ' ' << state.ComputerOff << "; dice "
        << state.Die1 << '-' << state.Die2;
+  if (state.GameVariant != Variant::Portes) text << "; variant " << VariantName(state.GameVariant);
   return text.str();
 }
 
@@ -120,11 +158,12 @@ std::optional<GameState> FromText(std::string_view text, std::string* error) {
       const i16 code = head == "p" ? kPlayerChecker : kComputerChecker;
       for (size_t i = 1; i < words.size(); ++i) {
         const auto pair = Split(words[i], ':');
+        const MarkedCount marked = WithoutPinMark(pair.size() == 2 ? pair[1] : "");
         const auto point = pair.size() == 2 ? ParseInt(pair[0]) : std::nullopt;
-        const auto count = pair.size() == 2 ? ParseInt(pair[1]) : std::nullopt;
+        const auto count = pair.size() == 2 ? ParseInt(marked.digits) : std::nullopt;
         if (!point || !count)
           return Fail(error, "a stack is POINT:COUNT, not " + std::string(words[i])), std::nullopt;
-        if (!Stack(state, *point, *count, code, error)) return std::nullopt;
+        if (!Stack(state, *point, *count, code, marked.pinning, error)) return std::nullopt;
       }
     } else if ((head == "bar" || head == "off") && words.size() == 3) {
       const auto player = ParseInt(words[1]);
@@ -142,6 +181,10 @@ std::optional<GameState> FromText(std::string_view text, std::string* error) {
       state.Die1 = static_cast<i16>(*d1);
       state.Die2 = static_cast<i16>(*d2);
       state.ThrowKind = state.Die1 == state.Die2 ? 2 : 1;
+    } else if (head == "variant" && words.size() == 2) {
+      const auto variant = VariantFromName(words[1]);
+      if (!variant) return Fail(error, "variants are portes, plakoto and fevga"), std::nullopt;
+      state.GameVariant = *variant;
     } else {
       return Fail(error, "unknown part: " + std::string(part)), std::nullopt;
     }
@@ -166,8 +209,11 @@ GameState Mirrored(const GameState& state) {
 }
 
 std::optional<std::string> BrokenInvariant(const GameState& state) {
+  const bool pinsAllowed = state.GameVariant == Variant::Plakoto;
   for (int point = 0; point <= kPoints + 1; ++point) {
-    const i16 side = state.Board(1, point);
+    // Above a pinned checker the stack is its pinner's.
+    const bool pinned = pinsAllowed && PinnedCodeAt(state, point) != kEmpty;
+    const i16 side = state.Board(pinned ? 2 : 1, point);
     bool ended = side == kEmpty;
     for (int slot = 1; slot <= kSlots; ++slot) {
       const i16 cell = state.Board(slot, point);
@@ -181,11 +227,13 @@ std::optional<std::string> BrokenInvariant(const GameState& state) {
       if (cell > kComputerChecker || cell < kEmpty) return at("a mark left at");
       if (cell == kEmpty) ended = true;
       else if (ended) return at("a gap below");
-      else if (cell != side) return at("both sides on");
+      else if (cell != side && !(pinned && slot == 1)) return at("both sides on");
     }
   }
   for (int slot = 0, point = 0; point <= kPoints + 1; ++point)
     if (state.Board(slot, point) != kEmpty) return "slot 0 is used";
+  if (state.GameVariant != Variant::Portes && (state.PlayerBar != 0 || state.ComputerBar != 0))
+    return "a checker on the bar in a game without one";
   if (PlayerCheckerCount(state) != kCheckersPerSide)
     return "the player has " + std::to_string(PlayerCheckerCount(state)) + " checkers";
   if (ComputerCheckerCount(state) != kCheckersPerSide)
@@ -194,12 +242,16 @@ std::optional<std::string> BrokenInvariant(const GameState& state) {
 }
 
 std::ostream& operator<<(std::ostream& out, const GameState& state) {
-  // Upper half: points 12..1 left to right; lower half: 13..24. Player 'o', computer 'x'.
+  // Upper half: points 12..1 left to right; lower half: 13..24. Player 'o', computer 'x';
+  // a pinner's count is followed by '*'.
   auto cell = [&](int point) {
     const int player = PlayerTop(state, point);
     const int computer = ComputerTop(state, point);
     std::ostringstream text;
-    if (player) text << player << 'o';
+    if (PinnedCodeAt(state, point) != kEmpty)
+      text << PinnerCount(state, point) << (PinnerCode(state, point) == kPlayerChecker ? 'o' : 'x')
+           << '*';
+    else if (player) text << player << 'o';
     else if (computer) text << computer << 'x';
     else text << '.';
     std::string s = text.str();

@@ -5,6 +5,12 @@
 // then PlayerBar, ComputerBar, PlayerOff, ComputerOff. The readable form,
 // for tests, lists stacks by side: "p 1:2 12:5; c 24:2 13:5; bar 0 1; off 0 0; dice 6-5"
 // (the bar, off and dice parts are optional and default to zero).
+//
+// A pinned checker of Πλακωτό is written with its pinner: "-2*" in the
+// compact form and "c 5:2*" in the readable one both say that two computer
+// checkers stand on a player's checker pinned under them. The pinned checker
+// counts among its side's fifteen. Neither form carries the variant except
+// the readable one's optional "variant plakoto" or "variant fevga" part.
 #pragma once
 
 #include <iosfwd>
@@ -31,7 +37,8 @@ std::optional<GameState> FromText(std::string_view text, std::string* error = nu
 GameState Mirrored(const GameState& state);
 
 // What is wrong with the position, or nothing: fifteen checkers a side,
-// no gaps in a stack, one side per point, no marks left behind.
+// no gaps in a stack, one side per point but for a pinned checker under its
+// pinner in Πλακωτό, no marks left behind, no bar outside Πόρτες.
 std::optional<std::string> BrokenInvariant(const GameState& state);
 
 // An ASCII drawing of the board with bars, trays and dice.
