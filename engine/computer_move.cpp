@@ -16,6 +16,17 @@ void PlayComputerMove(ComputerTurn& turn) {
   PlaySelectedMove(turn);
 }
 
+void PlayRandomMove(ComputerTurn& turn) {
+  MoveTable& table = turn.table;
+  turn.state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(turn.state));
+  GenerateComputerMoves(turn);
+  int candidates = 0;
+  for (int c = 1; c < table.MoveCount; ++c) candidates += table.IsCandidate(c);
+  for (int c = 1, pick = candidates > 0 ? Draw(turn.rng, candidates) : 0; pick > 0; ++c)
+    if (table.IsCandidate(c) && --pick == 0) table.SelectedMove = static_cast<i16>(c);
+  PlaySelectedMove(turn);
+}
+
 void PlaySelectedMove(ComputerTurn& turn) {
   GameState& state = turn.state;
   MoveTable& table = turn.table;

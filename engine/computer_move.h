@@ -13,4 +13,8 @@ void PlayComputerMove(ComputerTurn& turn);
 // bears off with the dice the play left if it brought the last checker home.
 void PlaySelectedMove(ComputerTurn& turn);
 
+// The same turn played by chance: any candidate of the generation as likely
+// as any other, with no judgement. The measure of the computer's strength.
+void PlayRandomMove(ComputerTurn& turn);
+
 }  // namespace tavli

@@ -17,19 +17,18 @@ void PlayList::StartOver(int stepsPerPlay) {
   stepsPerPlay_ = stepsPerPlay;
 }
 
-void PlayList::Add(const PlayKey& key, const VariantPlay& play) {
+VariantPlay* PlayList::Add(const PlayKey& key) {
   for (std::uint32_t at = Hash(key);; ++at) {
     std::int16_t& entry = index_[at % kIndexSize];
     if (entry == 0) {
       // The capacity is the most positions fifteen checkers can reach.
       assert(count_ < kPlayCapacity);
-      if (count_ == kPlayCapacity) return;
+      if (count_ == kPlayCapacity) return nullptr;
       keys_[count_] = key;
-      plays_[count_] = play;
-      entry = static_cast<std::int16_t>(++count_);
-      return;
+      entry = static_cast<std::int16_t>(count_ + 1);
+      return &plays_[count_++];
     }
-    if (keys_[entry - 1] == key) return;
+    if (keys_[entry - 1] == key) return nullptr;
   }
 }
 

@@ -23,7 +23,9 @@ struct VariantPlay {
   std::array<Step, 4> steps{};
   std::array<std::int8_t, 4> dice{};  // the die each step plays
   int stepCount = 0;
-  OwnCounts after{};  // the mover's checkers on its own points after the play
+  OwnCounts after{};        // the mover's checkers on its own points after the play
+  PointMask mine = 0;       // the own points 1..24 where it stands after the play
+  PointMask twoOrMore = 0;  // those with two or more of its checkers
   int score = 0;
 
   std::span<const Step> Steps() const { return {steps.data(), static_cast<size_t>(stepCount)}; }
@@ -58,9 +60,10 @@ class PlayList {
 
   // For the generators. Empties the list for plays of the given length.
   void StartOver(int stepsPerPlay);
-  // Adds the play unless one with the same key is listed already.
-  // REQUIRES: play.stepCount == StepsPerPlay(); no Keep since StartOver.
-  void Add(const PlayKey& key, const VariantPlay& play);
+  // The slot for a new play of this key, for the caller to fill; nullptr when
+  // a play with the key is listed already.
+  // REQUIRES: the play has StepsPerPlay() steps; no Keep since StartOver.
+  VariantPlay* Add(const PlayKey& key);
   // Keeps only the plays for which keep(play) holds, in their order.
   template <typename Predicate>
   void Keep(Predicate keep);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "engine/variants/dice_left.h"
@@ -29,10 +30,11 @@ struct OwnStep {
 // The mover's checkers as the search has moved them so far.
 struct SearchWork {
   OwnCounts own{};
-  PointMask occupied = 0;  // own points 1..24 with a checker of the mover
-  int outside = 0;         // checkers on own 7..24: no bearing off while any is there
-  int passed = 0;          // checkers on own 0..11 (Φεύγα's first-checker rule)
-  int checkers = 0;        // all of the mover's, borne off included
+  PointMask occupied = 0;   // own points 1..24 with a checker of the mover
+  PointMask twoOrMore = 0;  // those with two or more
+  int outside = 0;          // checkers on own 7..24: no bearing off while any is there
+  int passed = 0;           // checkers on own 0..11 (Φεύγα's first-checker rule)
+  int checkers = 0;         // all of the mover's, borne off included
   PlayKey key;
 };
 
@@ -48,9 +50,18 @@ class PlaySearch {
   // prefix: steps every listed play must begin with, in that order.
   PlaySearch(const SideBoard& board, const Rules& rules, PlayList& out,
              std::span<const OwnStep> prefix = {})
-      : rules_(rules), out_(out), prefix_(prefix) {
-    for (int k = 0; k <= kPoints; ++k) Put(k, board.own[k]);
-    work_.checkers = board.Checkers();
+      : rules_(rules), out_(out), prefix_(prefix), prefixLength_(static_cast<int>(prefix.size())) {
+    work_.own = board.own;
+    for (int k = 0; k <= kPoints; ++k) {
+      const int n = board.own[k];
+      work_.outside += n * IsOutside(k);
+      work_.passed += n * HasPassed(k);
+      if (n > 0) work_.occupied |= Bit(k) & kAllPoints;
+      if (n > 1) work_.twoOrMore |= Bit(k) & kAllPoints;
+      work_.key.low += n * KeyOf(k).low;
+      work_.key.high += n * KeyOf(k).high;
+      work_.checkers += n;
+    }
     boardPoint_[0] = kOffTheBoard;
     for (int k = 1; k <= kPoints; ++k) boardPoint_[k] = BoardPoint(board.variant, board.side, k);
   }
@@ -68,16 +79,19 @@ class PlaySearch {
  private:
   int Visit(int depth, int highest) {
     int best = -1;
-    for (int i = 0; i < dice_.count; ++i) {
-      if (!FirstUnusedOfItsValue(i)) continue;
-      used_ |= 1u << i;
-      const int die = dice_.values[i];
-      best =
-          std::max(best, depth < static_cast<int>(prefix_.size()) ? PrefixStep(depth, die)
-                                                                  : FreeSteps(depth, die, highest));
-      used_ &= ~(1u << i);
+    if (depth < dice_.count) {
+      if (doubles_) {
+        best = Steps(depth, dice_.values[0], highest);
+      } else {
+        for (int i = 0; i < dice_.count; ++i) {
+          if (!FirstUnusedOfItsValue(i)) continue;
+          used_ |= 1u << i;
+          best = std::max(best, Steps(depth, dice_.values[i], highest));
+          used_ &= ~(1u << i);
+        }
+      }
     }
-    if (best < 0 && depth >= static_cast<int>(prefix_.size()) && rules_.Allows(work_)) {
+    if (best < 0 && depth >= prefixLength_ && rules_.Allows(work_)) {
       Record(depth);
       best = depth;
     }
@@ -91,6 +105,10 @@ class PlaySearch {
     return true;
   }
 
+  int Steps(int depth, int die, int highest) {
+    return depth < prefixLength_ ? PrefixStep(depth, die) : FreeSteps(depth, die, highest);
+  }
+
   int PrefixStep(int depth, int die) {
     const OwnStep want = prefix_[depth];
     const int to = want.from - die;
@@ -102,11 +120,15 @@ class PlaySearch {
     if (!doubles_) highest = kPoints;
     // Decided where the free steps begin: a step sorted below may be the one
     // that lets a later checker leave.
-    if (depth == static_cast<int>(prefix_.size()))
-      startOutOfOrder_ = rules_.OrderFreeFromStart(work_);
+    if (depth == prefixLength_) startOutOfOrder_ = rules_.OrderFreeFromStart(work_);
     int best = -1;
     if (highest < kPoints && startOutOfOrder_) best = TryStep(depth, kPoints, die, kPoints);
-    for (int s = highest; s >= 1; --s) best = std::max(best, TryStep(depth, s, die, s));
+    // The mover's points from the highest allowed down.
+    for (PointMask sources = work_.occupied & ((Bit(highest) << 1) - 1); sources != 0;) {
+      const int s = std::bit_width(sources) - 1;
+      sources &= ~Bit(s);
+      best = std::max(best, TryStep(depth, s, die, s));
+    }
     return best;
   }
 
@@ -118,7 +140,13 @@ class PlaySearch {
     Move(s, to);
     path_[depth] = {s, to};
     pathDice_[depth] = die;
-    const int best = Visit(depth + 1, nextHighest);
+    int best = -1;
+    if (depth + 1 < dice_.count || depth + 1 < prefixLength_) {
+      best = Visit(depth + 1, nextHighest);
+    } else if (rules_.Allows(work_)) {
+      Record(depth + 1);  // the last die: nothing further to look at
+      best = depth + 1;
+    }
     Move(to, s);
     return best;
   }
@@ -129,47 +157,56 @@ class PlaySearch {
     return work_.outside == 0 && (t == 0 || (work_.occupied >> (s + 1)) == 0);
   }
 
-  // Puts n checkers on own point k (n < 0 takes them away).
-  void Put(int k, int n) {
-    work_.own[k] = static_cast<std::int8_t>(work_.own[k] + n);
-    if (k >= 7) work_.outside += n;
-    if (k <= 11) work_.passed += n;
-    if (k == 0) return;
-    if (work_.own[k] == 0)
-      work_.occupied &= ~Bit(k);
-    else
-      work_.occupied |= Bit(k);
-    const auto nibble = static_cast<std::uint64_t>(static_cast<std::int64_t>(n));
-    if (k <= 16)
-      work_.key.low += nibble << (4 * (k - 1));
-    else
-      work_.key.high += nibble << (4 * (k - 17));
+  // Moves one of the mover's checkers between own points (0: off the board).
+  void Move(int from, int to) {
+    --work_.own[from];
+    ++work_.own[to];
+    work_.outside += IsOutside(to) - IsOutside(from);
+    work_.passed += HasPassed(to) - HasPassed(from);
+    if (work_.own[from] == 0) work_.occupied &= ~Bit(from);
+    if (work_.own[from] == 1) work_.twoOrMore &= ~Bit(from);
+    work_.occupied |= Bit(to) & kAllPoints;
+    if (work_.own[to] == 2) work_.twoOrMore |= Bit(to) & kAllPoints;
+    work_.key.low += KeyOf(to).low - KeyOf(from).low;
+    work_.key.high += KeyOf(to).high - KeyOf(from).high;
   }
 
-  void Move(int from, int to) {
-    Put(from, -1);
-    Put(to, 1);
-  }
+  static int IsOutside(int k) { return k >= 7; }
+  static int HasPassed(int k) { return k <= 11; }
+  // The key of one checker on own point k: four bits a point.
+  static PlayKey KeyOf(int k) { return kKeyOfPoint[k]; }
+  static constexpr std::array<PlayKey, kPoints + 1> kKeyOfPoint = [] {
+    std::array<PlayKey, kPoints + 1> keys{};
+    for (int k = 1; k <= kPoints; ++k)
+      keys[k] = k <= 16 ? PlayKey{std::uint64_t{1} << (4 * (k - 1)), 0}
+                        : PlayKey{0, std::uint64_t{1} << (4 * (k - 17))};
+    return keys;
+  }();
 
   void Record(int depth) {
     if (depth == 0 || depth < out_.StepsPerPlay()) return;
     if (depth > out_.StepsPerPlay()) out_.StartOver(depth);
-    VariantPlay play;
-    play.stepCount = depth;
-    for (int i = 0; i < depth; ++i) {
-      play.steps[i] = {static_cast<std::int8_t>(boardPoint_[path_[i].from]),
-                       static_cast<std::int8_t>(boardPoint_[path_[i].to])};
-      play.dice[i] = static_cast<std::int8_t>(pathDice_[i]);
-    }
-    play.after = work_.own;
     PlayKey key = work_.key;
     if (depth == 1 && !doubles_) key.high |= static_cast<std::uint64_t>(pathDice_[0]) << 40;
-    out_.Add(key, play);
+    VariantPlay* play = out_.Add(key);
+    if (play == nullptr) return;
+    play->stepCount = depth;
+    for (int i = 0; i < 4; ++i) {
+      const bool used = i < depth;
+      play->steps[i] = {static_cast<std::int8_t>(used ? boardPoint_[path_[i].from] : 0),
+                        static_cast<std::int8_t>(used ? boardPoint_[path_[i].to] : 0)};
+      play->dice[i] = static_cast<std::int8_t>(used ? pathDice_[i] : 0);
+    }
+    play->after = work_.own;
+    play->mine = work_.occupied;
+    play->twoOrMore = work_.twoOrMore;
+    play->score = 0;
   }
 
   const Rules& rules_;
   PlayList& out_;
   std::span<const OwnStep> prefix_;
+  int prefixLength_;
   std::array<int, kPoints + 1> boardPoint_{};
   SearchWork work_;
   DiceLeft dice_;

@@ -1,0 +1,12 @@
+// The judgement of a play of Φεύγα, where nothing is hit and a single
+// checker holds a point: block the opponent's way, and keep one's own open.
+#pragma once
+
+#include "engine/variants/scoring_facts.h"
+
+namespace tavli {
+
+int BlocksAheadBonus(const TurnFacts& turn, const PlayFacts& play);
+int BlockedAheadPenalty(const TurnFacts& turn, const PlayFacts& play);
+
+}  // namespace tavli

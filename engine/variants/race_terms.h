@@ -1,0 +1,13 @@
+// The judgement both variants share: bearing off, coming home, and not
+// piling checkers on one point.
+#pragma once
+
+#include "engine/variants/scoring_facts.h"
+
+namespace tavli {
+
+int BorneOffBonus(const TurnFacts& turn, const PlayFacts& play);
+int HomeBonus(const TurnFacts& turn, const PlayFacts& play);
+int StacksPenalty(const TurnFacts& turn, const PlayFacts& play);
+
+}  // namespace tavli

@@ -1,0 +1,65 @@
+// What the terms of Πλακωτό and Φεύγα read: the mover's view before the
+// plays, the same for the whole turn, and the facts of the position one play
+// leaves, worked out once per play. Every term judges the position after the
+// play; what the play does not change is the same for all plays of a turn.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <string>
+#include <string_view>
+
+#include "engine/report_text.h"
+#include "engine/variants/play_list.h"
+
+namespace tavli {
+
+struct TurnFacts {
+  explicit TurnFacts(const SideBoard& before);
+
+  const SideBoard& before;
+  PointMask opponentPoints = 0;  // own points with opposing checkers
+  // A lone opposing checker that pins nothing: the mover pins it by standing there.
+  PointMask opponentLone = 0;
+  // Own points within six pips ahead of opposing checkers, were all free.
+  PointMask opponentReachIfAllFree = 0;
+  // Πλακωτό: what a pinned lone checker of the mover would cost on each own
+  // point, and the shots at it there if every opposing checker could move.
+  std::array<int, kPoints + 1> loneCheckerCost{};
+  std::array<int, kPoints + 1> shotsIfAllFree{};
+  // Φεύγα: the opposing points in the six ahead of each own point, and the
+  // points, in the opponent's own numbering, within six ahead of its checkers.
+  std::array<std::int8_t, kPoints + 1> opposingPointsAhead{};
+  PointMask opponentReach = 0;
+};
+
+struct PlayFacts {
+  PlayFacts(const TurnFacts& turn, const VariantPlay& play);
+
+  const OwnCounts& after;
+  PointMask mine = 0;           // own points the mover stands on (1..24)
+  PointMask made = 0;           // two or more of the mover's, or its pin
+  PointMask pins = 0;           // opposing checkers the mover pins (Πλακωτό)
+  PointMask opponentFree = 0;   // opposing checkers that can move
+  PointMask opponentReach = 0;  // own points within six pips ahead of them (Πλακωτό)
+};
+
+// The shot weight of an opposing checker d pips behind (variant_weights.h).
+int ShotWeight(int d);
+
+// The points of mask from 1 to 24.
+inline int Count(PointMask mask) { return std::popcount(mask); }
+
+// Own points within 1..reach ahead of the points of mask, for a side whose
+// numbers grow as it moves (up) or fall (down).
+PointMask ReachUp(PointMask mask, int reach);
+PointMask ReachDown(PointMask mask, int reach);
+
+// Adds a term's value to the score and, when a report is kept, its name and
+// value: the analyzer's text comes from the sum itself.
+inline int AddTerm(int S, std::string_view name, int value, std::string* report) {
+  if (report != nullptr && value != 0) AppendPieces(*report, " ", name, " ", value);
+  return S + value;
+}
+
+}  // namespace tavli
