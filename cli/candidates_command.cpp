@@ -1,9 +1,11 @@
-// tavli-cli candidates POSITION D1 D2 [--random-style]: the computer's turn up
-// to scoring, with no selection and no noise, and every scored candidate.
+// tavli-cli candidates POSITION D1 D2 [--random-style] [--variant V]: the
+// computer's turn up to scoring, with no selection and no noise, and every
+// scored candidate (Πλακωτό and Φεύγα: variant_commands.h).
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/turn_scratch.h"
+#include "cli/variant_commands.h"
 #include "engine/generation.h"
 #include "engine/scoring.h"
 #include "state/position_text.h"
@@ -11,10 +13,15 @@
 namespace tavli {
 
 namespace {
-constexpr std::string_view kUsage = "candidates POSITION D1 D2 [--random-style]";
+constexpr std::string_view kUsage =
+    "candidates POSITION D1 D2 [--random-style] [--variant portes|plakoto|fevga]";
 }  // namespace
 
-int RunCandidatesCommand(const Arguments& args) {
+int RunCandidatesCommand(const Arguments& given) {
+  Arguments args = given;
+  const auto variant = TakeVariantOption(args);
+  if (!variant) return Usage(kUsage);
+  if (*variant != Variant::Portes) return RunVariantCandidates(args, *variant, kUsage);
   if (args.size() != 3 && !(args.size() == 4 && args[3] == "--random-style")) return Usage(kUsage);
   auto state = ParseComputerThrow(args[0], args[1], args[2]);
   if (!state) return Usage(kUsage);

@@ -1,10 +1,12 @@
-// tavli-cli move POSITION D1 D2 [--seed N]: the computer's whole turn after
-// its throw, then the moves analyzer's report.
+// tavli-cli move POSITION D1 D2 [--seed N] [--variant V]: the computer's whole
+// turn after its throw, then the moves analyzer's report (Πλακωτό and Φεύγα:
+// variant_commands.h).
 #include <chrono>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/turn_scratch.h"
+#include "cli/variant_commands.h"
 #include "engine/computer_move.h"
 #include "engine/generation.h"
 #include "state/position_text.h"
@@ -12,10 +14,15 @@
 namespace tavli {
 
 namespace {
-constexpr std::string_view kUsage = "move POSITION D1 D2 [--seed N]";
+constexpr std::string_view kUsage =
+    "move POSITION D1 D2 [--seed N] [--variant portes|plakoto|fevga]";
 }  // namespace
 
-int RunMoveCommand(const Arguments& args) {
+int RunMoveCommand(const Arguments& given) {
+  Arguments args = given;
+  const auto variant = TakeVariantOption(args);
+  if (!variant) return Usage(kUsage);
+  if (*variant != Variant::Portes) return RunVariantMove(args, *variant, kUsage);
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--seed")) return Usage(kUsage);
   auto state = ParseComputerThrow(args[0], args[1], args[2]);
   const auto seed = args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);

@@ -36,7 +36,10 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
 
   ClearMoveTable(scratch_.table, view);
   ComputerTurn turn = scratch_.TurnOn(view, rng_, sides_[side].RandomStyle);
-  PlayComputerMove(turn);
+  if (side == 1 && second_ == PlayerKind::Random)
+    PlayRandomMove(turn);
+  else
+    PlayComputerMove(turn);
   sides_[side].ComputerBearing = view.ComputerBearing;
   view.Die1 = view.Die2 = 0;
 

@@ -1,12 +1,14 @@
 // The computer against itself: the second side is played by the same engine
 // on the mirrored board, with fair dice, the opening roll and the doubles
-// rule of every throw. Shared by `tavli-cli selfplay` and the benchmarks.
+// rule of every throw; or against chance, the second side picking any of
+// the engine's candidates. Shared by `tavli-cli selfplay` and the benchmarks.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "cli/player_kind.h"
 #include "cli/turn_scratch.h"
 #include "state/random.h"
 
@@ -27,8 +29,9 @@ class SelfPlay {
  public:
   // transcript, when given, gets one line per turn: BEFORE D1 D2 AFTER, both
   // positions in the mover's view (the mover as the computer, moving down).
-  explicit SelfPlay(Random& rng, std::ostream* transcript = nullptr)
-      : rng_(rng), transcript_(transcript) {}
+  explicit SelfPlay(Random& rng, std::ostream* transcript = nullptr,
+                    PlayerKind second = PlayerKind::Engine)
+      : rng_(rng), transcript_(transcript), second_(second) {}
 
   // Plays one game into the tally. Returns false when an invariant broke;
   // tally.failure then says where.
@@ -42,6 +45,7 @@ class SelfPlay {
 
   Random& rng_;
   std::ostream* transcript_;
+  PlayerKind second_;
   TurnScratch scratch_;
   struct Side {
     i16 ComputerBearing = 0;  // as it last stored it

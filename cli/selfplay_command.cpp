@@ -1,27 +1,57 @@
-// tavli-cli selfplay --games N [--seed N] [--transcript FILE]: the computer
-// against itself, checking the board after every turn.
+// tavli-cli selfplay --games N [--seed N] [--transcript FILE] [--variant V]
+// [--vs computer|random]: the computer against itself or against chance,
+// checking the board after every turn.
 #include <chrono>
 #include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/self_play.h"
+#include "cli/variant_self_play.h"
 
 namespace tavli {
 
 namespace {
-constexpr std::string_view kUsage = "selfplay --games N [--seed N] [--transcript FILE]";
+constexpr std::string_view kUsage =
+    "selfplay --games N [--seed N] [--transcript FILE] [--variant portes|plakoto|fevga] "
+    "[--vs computer|random]";
 
 int CannotWrite(const std::string& file) {
   std::cerr << "tavli-cli: cannot write " << file << '\n';
   return 1;
 }
 
+std::optional<PlayerKind> PlayerKindFromName(std::string_view name) {
+  if (name == "computer") return PlayerKind::Engine;
+  if (name == "random") return PlayerKind::Random;
+  return std::nullopt;
+}
+
+// Plays the games into the tally; returns 0, or the exit status of a failure.
+template <typename Play, typename Tally>
+int PlayGames(Play& play, Tally& tally, std::int64_t games, std::ofstream* transcript,
+              const std::optional<std::string>& transcriptFile) {
+  for (std::int64_t game = 0; game < games; ++game) {
+    if (!play.PlayGame(tally)) {
+      std::cerr << "tavli-cli: broken invariant in " << *tally.failure << '\n';
+      return 1;
+    }
+    // No use playing on for a transcript that has stopped taking lines.
+    if (transcript && !*transcript) return CannotWrite(*transcriptFile);
+  }
+  if (transcript) {
+    transcript->close();
+    if (!*transcript) return CannotWrite(*transcriptFile);
+  }
+  return 0;
+}
 }  // namespace
 
 int RunSelfPlayCommand(const Arguments& args) {
   std::optional<std::int64_t> games, seed;
   std::optional<std::string> transcriptFile;
+  std::optional<Variant> variant;
+  std::optional<PlayerKind> opponent;
   for (size_t i = 0; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) return Usage(kUsage);
     const std::string& flag = args[i];
@@ -32,6 +62,10 @@ int RunSelfPlayCommand(const Arguments& args) {
       if (!(seed = ParseNumber(value, 0, INT64_MAX))) return Usage(kUsage);
     } else if (flag == "--transcript" && !transcriptFile) {
       transcriptFile = value;
+    } else if (flag == "--variant" && !variant) {
+      if (!(variant = VariantFromName(value))) return Usage(kUsage);
+    } else if (flag == "--vs" && !opponent) {
+      if (!(opponent = PlayerKindFromName(value))) return Usage(kUsage);
     } else {
       return Usage(kUsage);
     }
@@ -46,25 +80,27 @@ int RunSelfPlayCommand(const Arguments& args) {
   Random rng;
   if (seed) rng.Seed(static_cast<std::uint64_t>(*seed));
   else rng.SeedFromClock(std::chrono::system_clock::now());
+  std::ofstream* lines = transcriptFile ? &transcript : nullptr;
+  const PlayerKind second = opponent.value_or(PlayerKind::Engine);
 
   const auto start = std::chrono::steady_clock::now();
-  SelfPlay play(rng, transcriptFile ? &transcript : nullptr);
-  SelfPlayTally tally;
-  for (std::int64_t game = 0; game < *games; ++game) {
-    if (!play.PlayGame(tally)) {
-      std::cerr << "tavli-cli: broken invariant in " << *tally.failure << '\n';
-      return 1;
-    }
-    // No use playing on for a transcript that has stopped taking lines.
-    if (transcriptFile && !transcript) return CannotWrite(*transcriptFile);
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  if (variant.value_or(Variant::Portes) == Variant::Portes) {
+    SelfPlay play(rng, lines, second);
+    SelfPlayTally tally;
+    if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
+    std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
+              << tally.secondWins << " turns " << tally.turns << " seconds " << seconds() << '\n';
+    return 0;
   }
-  if (transcriptFile) {
-    transcript.close();
-    if (!transcript) return CannotWrite(*transcriptFile);
-  }
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
-            << tally.secondWins << " turns " << tally.turns << " seconds " << seconds.count() << '\n';
+  VariantSelfPlay play(*variant, second, rng, lines);
+  VariantTally tally;
+  if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
+  std::cout << "games " << tally.games << " first " << tally.computerWins << " second "
+            << tally.playerWins << " double " << tally.doubleWins << " turns " << tally.turns
+            << " seconds " << seconds() << '\n';
   return 0;
 }
 
