@@ -21,18 +21,23 @@ std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low,
   return value;
 }
 
-std::optional<GameState> ParsePosition(std::string_view position) {
+std::optional<GameState> ParsePosition(std::string_view position, Variant variant) {
   auto state = PositionFromText(position);
   // More would overflow a point's sixteen slots.
   if (!state || PlayerCheckerCount(*state) > kCheckersPerSide ||
       ComputerCheckerCount(*state) > kCheckersPerSide)
     return std::nullopt;
+  if (variant != Variant::Portes && (state->PlayerBar != 0 || state->ComputerBar != 0))
+    return std::nullopt;
+  for (int point = 1; point <= kPoints; ++point)
+    if (variant != Variant::Plakoto && PinnedCodeAt(*state, point) != kEmpty) return std::nullopt;
+  state->GameVariant = variant;
   return state;
 }
 
 std::optional<GameState> ParseComputerThrow(std::string_view position, std::string_view die1,
-                                            std::string_view die2) {
-  auto state = ParsePosition(position);
+                                            std::string_view die2, Variant variant) {
+  auto state = ParsePosition(position, variant);
   const auto d1 = ParseNumber(die1, 1, 6);
   const auto d2 = ParseNumber(die2, 1, 6);
   if (!state || !d1 || !d2) return std::nullopt;

@@ -22,13 +22,16 @@ int Usage(std::string_view line);
 
 std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low, std::int64_t high);
 
-// A POSITION word: the 28 integers of PositionToText. No side may have more
-// than fifteen checkers; fewer are allowed, for small positions.
-std::optional<GameState> ParsePosition(std::string_view position);
+// A POSITION word: the 28 integers of PositionToText, for a game of variant.
+// No side may have more than fifteen checkers; fewer are allowed, for small
+// positions. A pin only in Πλακωτό, a checker on the bar only in Πόρτες.
+std::optional<GameState> ParsePosition(std::string_view position,
+                                       Variant variant = Variant::Portes);
 
 // A POSITION word with dice D1 D2 (1..6) for the computer to play, the game
 // in play and ThrowKind set from the dice.
 std::optional<GameState> ParseComputerThrow(std::string_view position, std::string_view die1,
-                                            std::string_view die2);
+                                            std::string_view die2,
+                                            Variant variant = Variant::Portes);
 
 }  // namespace tavli

@@ -14,17 +14,6 @@ namespace tavli {
 
 namespace {
 
-// The position for the computer to play in the variant: no bar, and pins only
-// in Πλακωτό.
-std::optional<GameState> ParseVariantThrow(const Arguments& args, Variant variant) {
-  auto state = ParseComputerThrow(args[0], args[1], args[2]);
-  if (!state || state->PlayerBar != 0 || state->ComputerBar != 0) return std::nullopt;
-  state->GameVariant = variant;
-  for (int point = 1; point <= kPoints; ++point)
-    if (variant != Variant::Plakoto && PinnedCodeAt(*state, point) != kEmpty) return std::nullopt;
-  return state;
-}
-
 void PrintSteps(const VariantPlay& play) {
   for (const Step& step : play.Steps()) {
     std::cout << ' ' << int{step.from} << '-';
@@ -50,7 +39,7 @@ std::optional<Variant> TakeVariantOption(Arguments& args) {
 
 int RunVariantCandidates(const Arguments& args, Variant variant, std::string_view usage) {
   if (args.size() != 3) return Usage(usage);
-  const auto state = ParseVariantThrow(args, variant);
+  const auto state = ParseComputerThrow(args[0], args[1], args[2], variant);
   if (!state) return Usage(usage);
   auto plays = std::make_unique<PlayList>();
   GenerateLegalPlays(*state, Side::Computer, state->Die1, state->Die2, *plays);
@@ -67,7 +56,7 @@ int RunVariantCandidates(const Arguments& args, Variant variant, std::string_vie
 
 int RunVariantMove(const Arguments& args, Variant variant, std::string_view usage) {
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--seed")) return Usage(usage);
-  auto state = ParseVariantThrow(args, variant);
+  auto state = ParseComputerThrow(args[0], args[1], args[2], variant);
   const auto seed =
       args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);
   if (!state || !seed) return Usage(usage);

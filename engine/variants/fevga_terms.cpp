@@ -1,5 +1,6 @@
 #include "engine/variants/fevga_terms.h"
 
+#include "engine/variants/race_terms.h"
 #include "engine/variants/variant_weights.h"
 
 namespace tavli {
@@ -25,6 +26,13 @@ int BlockedAheadPenalty(const TurnFacts& turn, const PlayFacts& play) {
   int blocked = 0;
   for (int k = 1; k <= kPoints; ++k) blocked += play.after[k] * turn.opposingPointsAhead[k];
   return -kBlockedLanding * blocked;
+}
+
+int ScoreFevgaPlay(const TurnFacts& turn, const PlayFacts& play, std::string* report) {
+  int S = 0;
+  S = AddTerm(S, "BlocksAhead", BlocksAheadBonus(turn, play), report);
+  S = AddTerm(S, "BlockedAhead", BlockedAheadPenalty(turn, play), report);
+  return AddRaceTerms(S, turn, play, report);
 }
 
 }  // namespace tavli

@@ -9,4 +9,7 @@ namespace tavli {
 int BlocksAheadBonus(const TurnFacts& turn, const PlayFacts& play);
 int BlockedAheadPenalty(const TurnFacts& turn, const PlayFacts& play);
 
+// The score of a play: its terms in a fixed order, each named in the report.
+int ScoreFevgaPlay(const TurnFacts& turn, const PlayFacts& play, std::string* report);
+
 }  // namespace tavli

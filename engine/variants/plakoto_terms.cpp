@@ -2,6 +2,7 @@
 // (its start) towards 24 (its home is the mover's 19..24).
 #include "engine/variants/plakoto_terms.h"
 
+#include "engine/variants/race_terms.h"
 #include "engine/variants/variant_weights.h"
 
 namespace tavli {
@@ -56,7 +57,8 @@ int LoneCheckersPenalty(const TurnFacts& turn, const PlayFacts& play) {
   for (PointMask lone = play.mine & ~play.made & ~turn.before.moverPinned & ~Bit(kMoverStart);
        lone != 0; lone &= lone - 1) {
     const int k = std::countr_zero(lone);
-    penalty += Shots(turn, play, k) * turn.loneCheckerCost[k];
+    penalty += play.pins == 0 ? turn.loneCheckerRiskIfAllFree[k]
+                              : Shots(turn, play, k) * turn.loneCheckerCost[k];
   }
   return -penalty / 4;
 }
@@ -66,6 +68,16 @@ int LoneCheckersPenalty(const TurnFacts& turn, const PlayFacts& play) {
 int PointsAheadBonus(const TurnFacts&, const PlayFacts& play) {
   const PointMask blocking = play.made & play.opponentReach;
   return kMadePointAhead * Count(blocking) + kMadePointsInARow * Count(blocking & blocking >> 1);
+}
+
+int ScorePlakotoPlay(const TurnFacts& turn, const PlayFacts& play, std::string* report) {
+  int S = 0;
+  S = AddTerm(S, "MotherPinned", MotherPinnedBonus(turn, play), report);
+  S = AddTerm(S, "MotherAlone", MotherAlonePenalty(turn, play), report);
+  S = AddTerm(S, "PinsHeld", PinsHeldBonus(turn, play), report);
+  S = AddTerm(S, "LoneCheckers", LoneCheckersPenalty(turn, play), report);
+  S = AddTerm(S, "PointsAhead", PointsAheadBonus(turn, play), report);
+  return AddRaceTerms(S, turn, play, report);
 }
 
 }  // namespace tavli

@@ -13,4 +13,7 @@ int PinsHeldBonus(const TurnFacts& turn, const PlayFacts& play);
 int LoneCheckersPenalty(const TurnFacts& turn, const PlayFacts& play);
 int PointsAheadBonus(const TurnFacts& turn, const PlayFacts& play);
 
+// The score of a play: its terms in a fixed order, each named in the report.
+int ScorePlakotoPlay(const TurnFacts& turn, const PlayFacts& play, std::string* report);
+
 }  // namespace tavli

@@ -12,23 +12,26 @@ std::uint32_t Hash(const PlayKey& key) {
 }  // namespace
 
 void PlayList::StartOver(int stepsPerPlay) {
-  index_.fill(0);
+  if (++use_ == 1u << 16) {
+    index_.fill(0);
+    use_ = 1;
+  }
   count_ = 0;
   stepsPerPlay_ = stepsPerPlay;
 }
 
 VariantPlay* PlayList::Add(const PlayKey& key) {
   for (std::uint32_t at = Hash(key);; ++at) {
-    std::int16_t& entry = index_[at % kIndexSize];
-    if (entry == 0) {
+    std::uint32_t& entry = index_[at % kIndexSize];
+    if (entry >> 16 != use_) {
       // The capacity is the most positions fifteen checkers can reach.
       assert(count_ < kPlayCapacity);
       if (count_ == kPlayCapacity) return nullptr;
       keys_[count_] = key;
-      entry = static_cast<std::int16_t>(count_ + 1);
+      entry = use_ << 16 | static_cast<std::uint32_t>(count_);
       return &plays_[count_++];
     }
-    if (keys_[entry - 1] == key) return nullptr;
+    if (keys_[entry & 0xFFFF] == key) return nullptr;
   }
 }
 

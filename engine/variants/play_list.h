@@ -73,7 +73,10 @@ class PlayList {
 
   std::array<VariantPlay, kPlayCapacity> plays_;
   std::array<PlayKey, kPlayCapacity> keys_;
-  std::array<std::int16_t, kIndexSize> index_{};  // play + 1 by hashed key; 0 free
+  // By hashed key: the play in the low 16 bits, the list's use in the high
+  // ones; an entry of an earlier use is free, so starting over clears nothing.
+  std::array<std::uint32_t, kIndexSize> index_{};
+  std::uint32_t use_ = 0;
   int count_ = 0;
   int stepsPerPlay_ = 0;
 };

@@ -25,4 +25,10 @@ int StacksPenalty(const TurnFacts&, const PlayFacts& play) {
   return -kStackedChecker * over;
 }
 
+int AddRaceTerms(int S, const TurnFacts& turn, const PlayFacts& play, std::string* report) {
+  S = AddTerm(S, "Stacks", StacksPenalty(turn, play), report);
+  S = AddTerm(S, "Home", HomeBonus(turn, play), report);
+  return AddTerm(S, "BorneOff", BorneOffBonus(turn, play), report);
+}
+
 }  // namespace tavli

@@ -10,4 +10,7 @@ int BorneOffBonus(const TurnFacts& turn, const PlayFacts& play);
 int HomeBonus(const TurnFacts& turn, const PlayFacts& play);
 int StacksPenalty(const TurnFacts& turn, const PlayFacts& play);
 
+// The three added to S in the report's order, as every variant ends its sum.
+int AddRaceTerms(int S, const TurnFacts& turn, const PlayFacts& play, std::string* report);
+
 }  // namespace tavli

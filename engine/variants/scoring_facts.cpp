@@ -17,6 +17,7 @@ TurnFacts::TurnFacts(const SideBoard& board) : before(board) {
     loneCheckerCost[k] = stuck * (kLoneCheckerBase + kLoneCheckerPerPip * std::max(0, k - 6));
     for (int below = 1; below < k; ++below)
       if (opponentPoints & Bit(below)) shotsIfAllFree[k] += ShotWeight(k - below);
+    loneCheckerRiskIfAllFree[k] = shotsIfAllFree[k] * loneCheckerCost[k];
     opposingPointsAhead[k] = static_cast<std::int8_t>(Count(opponentPoints & ReachDown(Bit(k), 6)));
   }
   opponentReachIfAllFree = ReachUp(opponentPoints, 6);

@@ -24,9 +24,11 @@ struct TurnFacts {
   // Own points within six pips ahead of opposing checkers, were all free.
   PointMask opponentReachIfAllFree = 0;
   // Πλακωτό: what a pinned lone checker of the mover would cost on each own
-  // point, and the shots at it there if every opposing checker could move.
+  // point, the shots at it there if every opposing checker could move, and
+  // their product, the risk of a lone checker there when the play pins nothing.
   std::array<int, kPoints + 1> loneCheckerCost{};
   std::array<int, kPoints + 1> shotsIfAllFree{};
+  std::array<int, kPoints + 1> loneCheckerRiskIfAllFree{};
   // Φεύγα: the opposing points in the six ahead of each own point, and the
   // points, in the opponent's own numbering, within six ahead of its checkers.
   std::array<std::int8_t, kPoints + 1> opposingPointsAhead{};
@@ -47,8 +49,13 @@ struct PlayFacts {
 // The shot weight of an opposing checker d pips behind (variant_weights.h).
 int ShotWeight(int d);
 
-// The points of mask from 1 to 24.
-inline int Count(PointMask mask) { return std::popcount(mask); }
+// The points of mask. Counted by hand: without a popcount instruction in the
+// target's baseline, std::popcount is a library call.
+inline int Count(PointMask mask) {
+  mask -= (mask >> 1) & 0x55555555u;
+  mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+  return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
 
 // Own points within 1..reach ahead of the points of mask, for a side whose
 // numbers grow as it moves (up) or fall (down).
