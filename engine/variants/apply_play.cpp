@@ -50,6 +50,8 @@ StepOutcome ApplyVariantStep(GameState& state, Side side, Step step) {
   } else {
     const int slot = FreeSlot(state, step.to);
     outcome.pinned = slot == 2 && state.Board(1, step.to) == theirs;
+    outcome.pinnedMother =
+        outcome.pinned && step.to == StartingPoint(Variant::Plakoto, Opponent(side));
     state.Board(slot, step.to) = mine;
   }
   outcome.result = VariantGameResult(state);

@@ -18,8 +18,9 @@ struct GameResult {
 GameResult VariantGameResult(const GameState& state);
 
 struct StepOutcome {
-  bool pinned = false;  // the checker landed on a lone opposing checker and pins it
-  bool freed = false;   // it was the last pinner on its point: the pinned checker is free
+  bool pinned = false;        // the checker landed on a lone opposing checker and pins it
+  bool pinnedMother = false;  // that checker is the opponent's mother: the game is won
+  bool freed = false;         // it was the last pinner on its point: the pinned checker is free
   bool boreOff = false;
   GameResult result;  // the game ended with this step
 };

@@ -87,7 +87,9 @@ TEST(PlakotoRules, PinningTheMotherEndsTheGameAtOnceAsADoubleWin) {
     EXPECT_EQ(play.find("-1"), std::string::npos) << play;
   // The player pinning the computer's mother on 24 wins the same way
   GameState mirror = Pos("p 22:1 1:14; c 24:1 3:14; variant plakoto");
-  EXPECT_EQ(ApplyVariantStep(mirror, Side::Player, {22, 24}).result.kind, 2);
+  const StepOutcome pin = ApplyVariantStep(mirror, Side::Player, {22, 24});
+  EXPECT_TRUE(pin.pinnedMother);
+  EXPECT_EQ(pin.result.kind, 2);
   EXPECT_EQ(mirror.GamePhase, kPlayerWon);
 }
 
