@@ -11,6 +11,13 @@ namespace tavli {
 
 namespace {
 int ThrowTotal(Random& rng) { return Draw(rng, 6) + Draw(rng, 6); }
+
+// The pips the computer still has to go: 25 for a checker on the bar.
+int ComputerPips(const GameState& state) {
+  int pips = 25 * state.ComputerBar;
+  for (int point = 1; point <= kPoints; ++point) pips += point * ComputerTop(state, point);
+  return pips;
+}
 }  // namespace
 
 // Both throw until the totals differ; the higher total begins, and throws
@@ -32,6 +39,7 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
   ApplyBarDoublesRule(view);
   view.ThrowKind = view.Die1 == view.Die2 ? 2 : 1;
   const int die1 = view.Die1, die2 = view.Die2;
+  const int pipsBefore = ComputerPips(view);
   if (transcript_) *transcript_ << PositionToText(view) << ' ' << die1 << ' ' << die2 << ' ';
 
   ClearMoveTable(scratch_.table, view);
@@ -41,6 +49,7 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
   else
     PlayComputerMove(turn);
   sides_[side].ComputerBearing = view.ComputerBearing;
+  lastTurn_ = {pipsBefore - ComputerPips(view), die1 == die2 ? 4 * die1 : die1 + die2};
   view.Die1 = view.Die2 = 0;
 
   if (transcript_) *transcript_ << PositionToText(view) << '\n';
@@ -61,6 +70,11 @@ bool SelfPlay::PlayGame(SelfPlayTally& tally) {
     };
     if (auto broken = BrokenInvariant(board)) {
       tally.failure = where() + *broken;
+      return false;
+    }
+    if (lastTurn_.pipsMoved < 0 || lastTurn_.pipsMoved > lastTurn_.pipsThrown) {
+      tally.failure = where() + std::to_string(lastTurn_.pipsMoved) + " pips played with " +
+                      std::to_string(lastTurn_.pipsThrown) + " thrown";
       return false;
     }
     if (won) {

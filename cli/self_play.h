@@ -1,7 +1,8 @@
 // The computer against itself: the second side is played by the same engine
 // on the mirrored board, with fair dice, the opening roll and the doubles
 // rule of every throw; or against chance, the second side picking any of
-// the engine's candidates. Shared by `tavli-cli selfplay` and the benchmarks.
+// the engine's candidates. After every turn the board must be sound and the
+// mover's pips fit its throw. Shared by `tavli-cli selfplay` and the benchmarks.
 #pragma once
 
 #include <iosfwd>
@@ -52,6 +53,11 @@ class SelfPlay {
     i16 RandomStyle = 0;
   };
   Side sides_[2];
+  // The mover's last turn never goes more pips than its throw.
+  struct {
+    int pipsMoved = 0;
+    int pipsThrown = 0;
+  } lastTurn_;
 };
 
 }  // namespace tavli
