@@ -1,6 +1,7 @@
 #include "engine/variants/legal_plays.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "engine/variants/fevga_plays.h"
@@ -28,6 +29,7 @@ std::optional<OwnStep> InOwnNumbering(const SideBoard& board, Step step) {
 }  // namespace
 
 void GenerateLegalPlays(const GameState& state, Side side, int die1, int die2, PlayList& plays) {
+  assert(state.GameVariant != Variant::Portes);
   const DiceLeft dice = DiceLeft::OfThrow(die1, die2);
   ListPlays(SideBoardOf(state, side), dice, {}, plays);
   ApplyLargerDieRule(dice, plays);
@@ -35,6 +37,7 @@ void GenerateLegalPlays(const GameState& state, Side side, int die1, int die2, P
 
 PrefixVerdict CheckPlayPrefix(const GameState& turnStart, Side side, int die1, int die2,
                               std::span<const Step> steps, PlayList& scratch) {
+  assert(turnStart.GameVariant != Variant::Portes);
   PrefixVerdict verdict;
   const SideBoard board = SideBoardOf(turnStart, side);
   const DiceLeft dice = DiceLeft::OfThrow(die1, die2);
