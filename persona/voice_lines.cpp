@@ -85,4 +85,8 @@ void PlayerHitsRemark(Persona& persona, i16& hitsSinceRemark) {
   hitsSinceRemark = 0;
 }
 
+void MotherPinnedRemark(Persona& persona) {
+  if (persona.Speaks()) SayWithClip(persona, "mana.wav", 194);
+}
+
 }  // namespace tavli

@@ -34,4 +34,8 @@ void LeftBehindRemark(Persona& persona, const GameState& state, i16& leftBehindS
 // checkers since the last time, a chance of a threat; the count restarts.
 void PlayerHitsRemark(Persona& persona, i16& hitsSinceRemark);
 
+// In Πλακωτό a mother has just been pinned, whichever side's, and the game
+// ends with it: she says so aloud.
+void MotherPinnedRemark(Persona& persona);
+
 }  // namespace tavli
