@@ -129,7 +129,10 @@ void Game::ThrowDice() {
   view_.boardDie2.picture = state_.Die2;
   view_.throwDiePicture = kNoPicture;
   state_.ThrowKind = state_.Die1 == state_.Die2 ? 2 : 1;
-  if (!computerThrows) TakeUndoSnapshot();
+  if (!computerThrows) {
+    TakeUndoSnapshot();
+    clicks_.variantTurn = {};
+  }
 
   if (state_.PlayerBar > 0 && !computerThrows && CheckStep(kCanEnter) == kCannotEnter)
     PassTurnToComputer();

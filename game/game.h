@@ -4,13 +4,19 @@
 // accessors and paints it when the screen is asked to redraw or refresh.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "engine/computer_turn.h"
 #include "engine/engine_host.h"
 #include "engine/move_table.h"
+#include "engine/variants/apply_play.h"
+#include "engine/variants/dice_left.h"
+#include "engine/variants/play_list.h"
 #include "game/dice.h"
 #include "game/step_tests.h"
 #include "persona/persona.h"
@@ -38,15 +44,32 @@ struct UndoSnapshot {
   i16 UndoCount = 0;  // 4 ends the game; 5 marks the refused New Game
 };
 
+// The player's turn in Πλακωτό and Φεύγα: the steps played so far, which the
+// rules judge together with the position and the throw the turn began with.
+struct VariantTurn {
+  GameState start;  // before the first step
+  i16 die1 = 0;     // the throw
+  i16 die2 = 0;
+  DiceLeft left;  // the dice still to play after the steps
+  std::array<Step, 4> steps{};
+  int count = 0;
+};
+
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
 // How far the clicks have built the current pair of steps.
 struct ClickState {
   PendingMove pending;
   // 0 nothing yet, 1 source of step one, 2 its destination, 3 source of step
   // two, 4 its destination. Above 4 only when ThrowKind is neither 1 nor 2.
+  // In Πλακωτό and Φεύγα only 0 and 1: a source is picked in FR1 or not.
   i16 ClickStage = 0;
   // The button of the click being handled: 1 left, 2 right. Every clearing
   // of the candidate table sets it to 0, also in the middle of a click.
   i16 ClickButtons = 0;
+  // Πλακωτό and Φεύγα only; it starts afresh at every throw of the player's.
+  VariantTurn variantTurn;
 };
 
 class Game : private EngineHost {
@@ -88,8 +111,9 @@ class Game : private EngineHost {
   void ChooseDrink(Drink drink);
   void StopCoffee();
 
-  // Replays. A running game in the position's board, bars and borne-off
-  // counts, the player to move, nothing thrown and nothing to undo.
+  // Replays. A running game of the position's variant in its board, bars
+  // and borne-off counts, the player to move, nothing thrown and nothing to
+  // undo.
   void SetUpPosition(const GameState& position);
   // The values of a coming throw instead of the drawn ones: the throws fixed
   // come first, in order, whichever side makes them. REQUIRES: 1 <= die <= 6.
@@ -124,6 +148,7 @@ class Game : private EngineHost {
   bool CompleteStep(int mode);
   bool OneStrokeForBothDice();
   void EndOfPair();
+  void EndPlayerTurn();
   void RecoverFromInconsistency();
   void MarkDieUsed(int from, int to);
   void ApplyPlayerStep();
@@ -135,6 +160,20 @@ class Game : private EngineHost {
   // Undo
   void TakeUndoSnapshot();
   void RestoreUndoSnapshot();
+
+  // Πλακωτό and Φεύγα: the player's clicks, the computer's turn, the end
+  bool PlaysVariant() const { return state_.GameVariant != Variant::Portes; }
+  VariantTurn& VariantTurnSoFar();
+  void VariantBoardClick(int image);
+  void PickVariantSource(int point);
+  void RefuseVariantClick(int textOffset);
+  void PlayVariantClick(Step click);
+  bool TakeVariantSteps(std::span<const Step> steps);
+  StepOutcome PlayVariantPlayerStep(Step step);
+  void ShowVariantDiceLeft();
+  int VariantAnyMoveLeft();
+  void PlayVariantComputerTurn();
+  void EndVariantGame(const GameResult& result, bool motherPinned);
 
   // Drawing
   void DrawBoard();
@@ -161,6 +200,9 @@ class Game : private EngineHost {
   GameRecord record_;
   ClickState clicks_;
   std::deque<DrawnThrow> fixedThrows_;  // see FixComingThrow
+  // The legal plays of Πλακωτό and Φεύγα, for the player's clicks and the
+  // computer's choice in turn; too large for the stack.
+  std::unique_ptr<PlayList> plays_ = std::make_unique<PlayList>();
   i16 RandomStyle = 0;  // -1 for a game the computer plays more boldly
 
   Persona persona_{screen_, settings_, rng_, extras_};

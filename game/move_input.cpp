@@ -14,8 +14,6 @@ namespace tavli {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 constexpr int kSlotsWithPicture = 5;
 
 }  // namespace
@@ -25,6 +23,10 @@ int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pen
 void Game::HandleBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
   if (GameNotRunning()) return;
+  if (PlaysVariant()) {
+    VariantBoardClick(image);
+    return;
+  }
   // The pass clears ClickButtons: the click that made the player pass is
   // spent on it, and the next turn starts from its own first click.
   if (state_.PlayerBar > 0 && CheckStep(kCanEnter) == kCannotEnter) PassTurnToComputer();
@@ -186,16 +188,21 @@ void Game::MarkDieUsed(int from, int to) {
 void Game::EndOfPair() {
   if (clicks_.ClickStage != 4) return;
   if (state_.ThrowKind == 1) {
-    clicks_.ClickStage = 0;
-    state_.TurnFlag = 0;
-    ClearTable();
-    screen_.Refresh();
-    StartTheGame();
+    EndPlayerTurn();
   } else if (state_.ThrowKind == 2) {
     state_.ThrowKind = 1;
     clicks_.ClickStage = 0;
     state_.TurnFlag = 1;
   }
+}
+
+// The player's last step is played: the computer's turn follows at once.
+void Game::EndPlayerTurn() {
+  clicks_.ClickStage = 0;
+  state_.TurnFlag = 0;
+  ClearTable();
+  screen_.Refresh();
+  StartTheGame();
 }
 
 void Game::RecoverFromInconsistency() {

@@ -8,6 +8,7 @@ namespace tavli {
 void Game::SetUpPosition(const GameState& position) {
   ClearTable();
   state_ = GameState{};
+  state_.GameVariant = position.GameVariant;
   state_.Board = position.Board;
   state_.PlayerBar = position.PlayerBar;
   state_.ComputerBar = position.ComputerBar;

@@ -43,6 +43,7 @@ void Game::RecordGameEnd(i16 winner, i16 kind) {
   record_.GameDate = LocalOleDate(screen_.Now());
   record_.Winner = winner;
   record_.Kind = kind;
+  record_.Doubles[kVariantElement] = static_cast<std::int32_t>(state_.GameVariant);
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
     persona_.Box(154, 2, Icon::Critical);
 }
@@ -100,6 +101,7 @@ void Game::SetUpNewGame() {
   view_.boardDie1.top = view_.boardDie2.top = 5355;
   view_.boardDie1.left = 9405;
   view_.boardDie2.left = 9765;
+  state_.GameVariant = settings_.ChosenVariant;
   PlaceInitialPosition(state_);
   // No throw has been made, so the snapshot has no throw kind.
   undo_ = UndoSnapshot{.UndoBoard = state_.Board};
@@ -146,10 +148,14 @@ void Game::PlayComputerTurn() {
   if (persona_.Speaks())
     ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
                         record_.ComputerPips);
-  ComputerTurn turn{state_,      table_,      rng_,
-                    *this,       report_,     view_.thinkBar,
-                    evaluation_, RandomStyle, extras_[kChatterRate]};
-  PlayComputerMove(turn);
+  if (PlaysVariant()) {
+    PlayVariantComputerTurn();
+  } else {
+    ComputerTurn turn{state_,      table_,      rng_,
+                      *this,       report_,     view_.thinkBar,
+                      evaluation_, RandomStyle, extras_[kChatterRate]};
+    PlayComputerMove(turn);
+  }
   DrawBoard();
   clicks_.ClickStage = 0;
   clicks_.pending = {};
@@ -167,7 +173,7 @@ void Game::PassTurnToComputer() {
 // "I'm Done! Your Turn": taken in any state, but refused while the persona
 // sees a step the player could still make.
 void Game::ImDone() {
-  if (CheckStep(kAnyMoveLeft) != kStepAllowed) return;
+  if ((PlaysVariant() ? VariantAnyMoveLeft() : CheckStep(kAnyMoveLeft)) != kStepAllowed) return;
   --record_.PlayerPips;
   // A turn passed without a throw leaves an undo nothing to give back, and
   // the turn before it is no longer the last.

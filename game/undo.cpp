@@ -65,6 +65,7 @@ void Game::RestoreUndoSnapshot() {
   state_.ThrowKind = undo_.UndoThrowKind;
   clicks_.ClickStage = 0;
   clicks_.pending = {};
+  clicks_.variantTurn = {};
 }
 
 }  // namespace tavli

@@ -18,11 +18,17 @@ struct GameRecord {
   std::int32_t ComputerPips = 0;
   std::array<std::int32_t, 3> PlayerWins{};
   std::array<std::int32_t, 3> ComputerWins{};
-  std::array<std::int32_t, 11> Doubles{};  // 1 the computer's doubles, 2 the player's
+  // 1 the computer's doubles, 2 the player's, 3 the game (kVariantElement).
+  std::array<std::int32_t, 11> Doubles{};
 
   bool operator==(const GameRecord&) const = default;
 };
 using TotalsRecord = GameRecord;
+
+// The element of Doubles that names the game played: the Variant's number,
+// 0 for Πόρτες, which is what every record written before the other two
+// games holds there.
+inline constexpr int kVariantElement = 3;
 
 inline constexpr std::size_t kGameRecordSize = 88;
 using GameRecordBytes = std::array<std::uint8_t, kGameRecordSize>;

@@ -1,0 +1,165 @@
+// The player's clicks in Πλακωτό and Φεύγα, with the gestures of Πόρτες: a
+// left click takes up a checker and a second one names its point, or the
+// player's tray to bear it off; a right click on a home point bears that
+// checker off. A step is played exactly when the steps of the turn so far and
+// it begin a legal play of the turn's throw from the position it began in;
+// the persona refuses the others in the words of Πόρτες where they fit.
+#include <algorithm>
+
+#include "engine/variants/legal_plays.h"
+#include "game/checker_images.h"
+#include "game/game.h"
+#include "game/variant_steps.h"
+#include "persona/sound_effects.h"
+#include "persona/voice_lines.h"
+
+namespace tavli {
+
+namespace {
+
+constexpr int kFirstHomePoint = 19;
+
+}  // namespace
+
+// Before the first step of the turn, the position and the dice are those of
+// now: a throw, an undo that gave one back, or no dice at all.
+VariantTurn& Game::VariantTurnSoFar() {
+  VariantTurn& turn = clicks_.variantTurn;
+  if (turn.count > 0) return turn;
+  turn.start = state_;
+  turn.die1 = state_.Die1;
+  turn.die2 = state_.Die2;
+  const bool thrown = turn.die1 > 0 && turn.die2 > 0;
+  turn.left = thrown ? DiceLeft::OfThrow(turn.die1, turn.die2) : DiceLeft{};
+  return turn;
+}
+
+// Clicks that name no place (the computer's tray, a right click on the
+// player's) change nothing. A right click drops a checker taken up.
+void Game::VariantBoardClick(int image) {
+  const bool onPoint = image >= 0 && image <= checker_image::kLastOnPoints;
+  const bool onPlayerTray =
+      image >= checker_image::kFirstPlayerTray && image <= checker_image::kLastPlayerTray;
+  const int button = clicks_.ClickButtons;
+  if (button == kRightButton && onPoint) {
+    const int point = checker_image::PointOf(image);
+    if (point >= kFirstHomePoint) {
+      PlayVariantClick({static_cast<std::int8_t>(point), kOffTheBoard});
+      return;
+    }
+    clicks_.ClickStage = 0;
+    clicks_.pending = {};
+    DrawBoard();
+    screen_.ShowMessage({persona_.Text(136), persona_.Text(26), Icon::Critical});
+    return;
+  }
+  if (button != kLeftButton || !(onPoint || onPlayerTray)) return;
+  if (clicks_.ClickStage == 1) {
+    const int to = onPoint ? checker_image::PointOf(image) : kOffTheBoard;
+    PlayVariantClick({static_cast<std::int8_t>(clicks_.pending.FR1), static_cast<std::int8_t>(to)});
+  } else if (onPoint) {
+    PickVariantSource(checker_image::PointOf(image));
+  } else {
+    RefuseVariantClick(13);  // there is no bar to enter from
+  }
+}
+
+void Game::PickVariantSource(int point) {
+  if (!PlayerMayPick(state_, point)) {
+    RefuseVariantClick(8);
+    return;
+  }
+  clicks_.pending.FR1 = static_cast<i16>(point);
+  clicks_.ClickStage = 1;
+  ShowSelection(point);
+}
+
+// The refusal beeps and, when a text fits, says it; the checker taken up is
+// put down again.
+void Game::RefuseVariantClick(int textOffset) {
+  clicks_.ClickStage = 0;
+  clicks_.pending = {};
+  DrawBoard();
+  screen_.Beep();
+  if (textOffset != 0) persona_.Say(textOffset);
+}
+
+void Game::PlayVariantClick(Step click) {
+  clicks_.ClickStage = 0;
+  clicks_.pending = {};
+  const VariantTurn& turn = VariantTurnSoFar();
+  for (const ClickReading& reading : ReadingsOfClick(state_, turn.left, click))
+    if (TakeVariantSteps(reading.Steps())) return;
+  RefuseVariantClick(VariantRefusalText(state_, turn.left, click));
+}
+
+// Plays the steps when the turn's steps with them begin a legal play, and
+// then ends the game or, once the play is whole, the turn.
+bool Game::TakeVariantSteps(std::span<const Step> steps) {
+  VariantTurn& turn = clicks_.variantTurn;
+  const size_t total = turn.count + steps.size();
+  if (turn.left.count == 0 || total > turn.steps.size()) return false;
+  std::array<Step, 4> all = turn.steps;
+  std::copy(steps.begin(), steps.end(), all.begin() + turn.count);
+  const PrefixVerdict verdict = CheckPlayPrefix(turn.start, Side::Player, turn.die1, turn.die2,
+                                                std::span(all.data(), total), *plays_);
+  if (!verdict.legal) return false;
+  turn.left = verdict.diceLeft;
+  for (const Step& step : steps) {
+    const StepOutcome outcome = PlayVariantPlayerStep(step);
+    if (outcome.result.winner != 0) {
+      EndVariantGame(outcome.result, outcome.pinnedMother);
+      return true;
+    }
+  }
+  ShowVariantDiceLeft();
+  if (verdict.complete) EndPlayerTurn();
+  return true;
+}
+
+// A pin counts among the player's hits for the persona's remarks.
+StepOutcome Game::PlayVariantPlayerStep(Step step) {
+  PlayPickUpSound(persona_);
+  const StepOutcome outcome = ApplyVariantStep(state_, Side::Player, step);
+  VariantTurn& turn = clicks_.variantTurn;
+  turn.steps[turn.count++] = step;
+  if (outcome.pinned) ++state_.TurnStats[2];
+  LeftBehindRemark(persona_, state_, state_.TurnStats[4]);
+  PlayerHitsRemark(persona_, state_.TurnStats[2]);
+  DrawBoard();
+  screen_.Refresh();
+  if (step.to != kOffTheBoard) PlayLandingSound(persona_);
+  return outcome;
+}
+
+// The dice still to play, marked as Πόρτες marks them: a die of an ordinary
+// throw is 0 once played; doubles mark none in their first two steps, then
+// play on as an ordinary throw of the same two dice.
+void Game::ShowVariantDiceLeft() {
+  const VariantTurn& turn = clicks_.variantTurn;
+  const auto end = turn.left.values.begin() + turn.left.count;
+  if (turn.die1 == turn.die2) {
+    state_.ThrowKind = turn.count >= 2 ? 1 : 2;
+    state_.Die1 = turn.left.count >= 2 ? turn.die1 : 0;
+    state_.Die2 = turn.left.count >= 1 ? turn.die2 : 0;
+  } else {
+    state_.Die1 = std::find(turn.left.values.begin(), end, turn.die1) != end ? turn.die1 : 0;
+    state_.Die2 = std::find(turn.left.values.begin(), end, turn.die2) != end ? turn.die2 : 0;
+  }
+}
+
+// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
+// played, and taken before a throw.
+int Game::VariantAnyMoveLeft() {
+  const VariantTurn& turn = VariantTurnSoFar();
+  if (turn.left.count == 0) return kStepAllowed;
+  const PrefixVerdict verdict =
+      CheckPlayPrefix(turn.start, Side::Player, turn.die1, turn.die2,
+                      std::span(turn.steps.data(), static_cast<size_t>(turn.count)), *plays_);
+  if (verdict.complete) return kStepAllowed;
+  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
+  screen_.Beep();
+  return kStepRefused;
+}
+
+}  // namespace tavli

@@ -1,0 +1,95 @@
+#include "game/variant_steps.h"
+
+#include <algorithm>
+
+namespace tavli {
+
+namespace {
+
+constexpr int kFirstHomePoint = 19;
+// A checker of the player's on point p has 25 - p pips left to bear off.
+constexpr int kPastTheLastPoint = kPoints + 1;
+
+// In Πλακωτό two or more computer checkers close a point, and so does one
+// pinning a checker of the player's; in Φεύγα any computer checker does.
+bool ClosedToPlayer(const GameState& state, int point) {
+  const int theirs = CheckersOn(state, point, kComputerChecker);
+  if (state.GameVariant == Variant::Fevga) return theirs > 0;
+  return theirs >= 2 || PinnedCodeAt(state, point) == kPlayerChecker;
+}
+
+bool LoneComputerChecker(const GameState& state, int point) {
+  return state.Board(1, point) == kComputerChecker && state.Board(2, point) == kEmpty;
+}
+
+bool PlayerCheckersOn(const GameState& state, int fromPoint, int toPoint) {
+  for (int point = fromPoint; point <= toPoint; ++point)
+    if (CheckersOn(state, point, kPlayerChecker) > 0) return true;
+  return false;
+}
+
+bool IsADieLeft(const DiceLeft& left, int length) {
+  const auto end = left.values.begin() + left.count;
+  return std::find(left.values.begin(), end, length) != end;
+}
+
+// The dice that may go first in a stroke of two dice left going length.
+std::vector<int> FirstDiceOfStroke(const DiceLeft& left, int length) {
+  std::vector<int> firsts;
+  for (int i = 0; i < left.count; ++i)
+    for (int j = 0; j < left.count; ++j)
+      if (i != j && left.values[i] + left.values[j] == length &&
+          std::find(firsts.begin(), firsts.end(), left.values[i]) == firsts.end())
+        firsts.push_back(left.values[i]);
+  return firsts;
+}
+
+int BearOffRefusalText(const GameState& now, const DiceLeft& left, int from) {
+  if (PlayerCheckersOn(now, 1, kFirstHomePoint - 1)) return 5;
+  const int needed = kPastTheLastPoint - from;
+  if (IsADieLeft(left, needed)) return 0;
+  if (PlayerCheckersOn(now, kFirstHomePoint, from - 1)) return 135;
+  const bool allSmaller = std::all_of(left.values.begin(), left.values.begin() + left.count,
+                                      [&](int die) { return die < needed; });
+  return allSmaller ? 6 : 0;
+}
+
+}  // namespace
+
+bool PlayerMayPick(const GameState& state, int point) {
+  const int free = FreeSlot(state, point);
+  const int top = free == 0 ? kSlots : free - 1;
+  return top >= 1 && state.Board(top, point) == kPlayerChecker;
+}
+
+std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click) {
+  const int length = click.to - click.from;
+  if (click.to == kOffTheBoard || IsADieLeft(left, length)) return {ClickReading{{click}, 1}};
+  std::vector<ClickReading> readings;
+  for (int first : FirstDiceOfStroke(left, length)) {
+    const auto via = static_cast<std::int8_t>(click.from + first);
+    readings.push_back({{Step{click.from, via}, Step{via, click.to}}, 2});
+  }
+  std::stable_partition(readings.begin(), readings.end(), [&](const ClickReading& reading) {
+    return !LoneComputerChecker(now, reading.steps[0].to);
+  });
+  return readings;
+}
+
+int VariantRefusalText(const GameState& now, const DiceLeft& left, Step click) {
+  if (!PlayerMayPick(now, click.from)) return 8;
+  if (click.to == kOffTheBoard) return BearOffRefusalText(now, left, click.from);
+  const int length = click.to - click.from;
+  if (length <= 0) return 5;
+  const bool oneDie = IsADieLeft(left, length);
+  const std::vector<int> strokeFirsts = FirstDiceOfStroke(left, length);
+  if (!oneDie && strokeFirsts.empty()) return 6;
+  if (ClosedToPlayer(now, click.to)) return 7;
+  const bool noWayThrough = std::all_of(strokeFirsts.begin(), strokeFirsts.end(), [&](int first) {
+    return ClosedToPlayer(now, click.from + first);
+  });
+  if (!oneDie && noWayThrough) return 17;
+  return 0;
+}
+
+}  // namespace tavli

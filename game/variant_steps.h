@@ -1,0 +1,45 @@
+// How a click of the player's in Πλακωτό and Φεύγα reads as die steps, and
+// which of the persona's refusals of Πόρτες fits a step the rules refuse.
+// The player runs from board point 1 to 24 in both games, home 19..24; a
+// step to kOffTheBoard bears the checker off.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/variants/dice_left.h"
+#include "engine/variants/play_list.h"
+#include "state/game_state.h"
+
+namespace tavli {
+
+// Whether the player may take up the top checker of the point: it is the
+// player's, so neither a computer checker nor one of the player's pinned
+// under a computer checker. REQUIRES: 1 <= point <= 24.
+bool PlayerMayPick(const GameState& state, int point);
+
+// A click's step as die steps: one, or two for one stroke over two dice.
+struct ClickReading {
+  std::array<Step, 2> steps{};
+  int count = 0;
+  std::span<const Step> Steps() const { return {steps.data(), static_cast<size_t>(count)}; }
+};
+
+// The readings to try, in turn, for the step the player clicked with the dice
+// left: the step itself, or, when it goes as far as two dice together, a
+// stroke by either die first, the one that passes over no lone computer
+// checker first (a pin made and undone on the way changes nothing but the
+// persona's count of pins).
+std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click);
+
+// The text offset of the persona's refusal of a clicked step that no legal
+// play continues with, in the words of Πόρτες: 8 a checker that is not the
+// player's, 5 a step that does not go forward or a bear-off with checkers
+// outside home, 6 a length no die or pair of dice left has, 7 a closed
+// point, 17 a stroke whose points on the way are all closed, 135 a bear-off
+// that needs an exact die while checkers stand farther back. 0 when none of
+// these fits: the step breaks another rule of the game, which a beep says.
+int VariantRefusalText(const GameState& now, const DiceLeft& left, Step click);
+
+}  // namespace tavli
