@@ -22,6 +22,7 @@ struct Game {
   std::int32_t computerDoubles = 0;
   std::int32_t playerDoubles = 0;
   double date = 45000.5;  // 15 March 2023, 12:00 on the local clock
+  std::int32_t variant = 0;  // Doubles element 3: 0 Πόρτες, 1 Πλακωτό, 2 Φεύγα
 };
 
 // One 88-byte record.
@@ -36,6 +37,7 @@ inline ByteList Record(const Game& game) {
   PutLittleEndian(bytes, 0, 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.computerDoubles), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.playerDoubles), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.variant), 4);
   bytes.resize(88, 0);
   return bytes;
 }

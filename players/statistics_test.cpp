@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "players/log_fixture.h"
 #include "testing/temp_folder.h"
 
@@ -80,6 +82,24 @@ TEST(Statistics, LastGameRowsShowTheLastGameAndItsDiceTheLastGameWithPips) {
   EXPECT_EQ(run.infos.ComWin[kLastGamePipsLabel], "40");
   EXPECT_EQ(run.infos.ComWin[kLastGameDoublesLabel], "1");
   EXPECT_EQ(run.infos.UsWin[kLastGameDoublesLabel], "2");
+}
+
+// The game a record names, in Doubles element 3, changes nothing in the
+// totals: they stay over all games, as in a log written before the element.
+TEST(Statistics, TotalsAreOverAllGamesWhateverGameEachWas) {
+  std::vector<Game> games = {Game{1, 2, 50, 40, 1, 2}, Game{2, 1, 30, 60, 2, 0},
+                             Game{2, 2, 45, 45, 0, 1}};
+  const Outcome portesOnly = Statistics(games);
+  for (size_t i = 0; i < games.size(); ++i) games[i].variant = static_cast<std::int32_t>(i);
+  GameRecordBytes last;
+  std::ranges::copy(fixture::Record(games.back()), last.begin());
+  ASSERT_EQ(DecodeGameRecord(last).Doubles[kVariantElement], 2);
+  const Outcome mixed = Statistics(games);
+  EXPECT_EQ(mixed.result.Totals, portesOnly.result.Totals);
+  EXPECT_EQ(mixed.infos.UsWin, portesOnly.infos.UsWin);
+  EXPECT_EQ(mixed.infos.ComWin, portesOnly.infos.ComWin);
+  EXPECT_EQ(mixed.infos.GamesCounted, 3);
+  EXPECT_EQ(mixed.infos.ComWin[kPointsLabel], "3");
 }
 
 TEST(Statistics, EmptyLogAsksToPlayFirstInNormalModeOnly) {
