@@ -86,7 +86,7 @@ int RunPlayCommand(const Arguments& args) {
   for (const PlayEvent& event : script.events) {
     const size_t from = screen.transcript.size();
     const size_t firstBox = screen.messages.size();
-    event(game, screen);
+    event(game, screen, settings);
     PrintState(++number, game);
     PrintMessages(screen, from, firstBox, names);
   }

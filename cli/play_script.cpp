@@ -19,11 +19,12 @@ std::optional<int> Button(const std::string& word) {
 }
 
 PlayEvent Click(int button, int image) {
-  return [=](Game& game, ScriptedScreen&) { game.HandleBoardClick(button, image); };
+  return [=](Game& game, ScriptedScreen&, Settings&) { game.HandleBoardClick(button, image); };
 }
 
-// The event of one line's words, or what is wrong with them.
-std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
+// The event of one line's words, or what is wrong with them. variant is the
+// game the lines so far have chosen.
+std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::string& why) {
   const std::string& name = words[0];
   const size_t count = words.size() - 1;
   auto form = [&](size_t arguments, const char* usage) {
@@ -32,21 +33,37 @@ std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
   };
   auto simple = [&](void (Game::*handler)()) -> std::optional<PlayEvent> {
     if (!form(0, name.c_str())) return std::nullopt;
-    return [handler](Game& game, ScriptedScreen&) { (game.*handler)(); };
+    return [handler](Game& game, ScriptedScreen&, Settings&) { (game.*handler)(); };
   };
 
   if (name == "new") return simple(&Game::NewGame);
   if (name == "die") return simple(&Game::ClickDie);
   if (name == "undo") return simple(&Game::Undo);
   if (name == "done") return simple(&Game::ImDone);
-  if (name == "setup") {
-    if (!form(1, "setup POSITION")) return std::nullopt;
-    const auto position = ParsePosition(words[1]);
-    if (!position) {
-      why = "a position is 28 integers separated by commas, at most 15 checkers a side";
+  if (name == "variant") {
+    if (!form(1, "variant portes|plakoto|fevga")) return std::nullopt;
+    const auto chosen = VariantFromName(words[1]);
+    if (!chosen) {
+      why = "the game is portes, plakoto or fevga";
       return std::nullopt;
     }
-    return [position = *position](Game& game, ScriptedScreen&) { game.SetUpPosition(position); };
+    variant = *chosen;
+    return [chosen = *chosen](Game&, ScriptedScreen&, Settings& settings) {
+      settings.ChosenVariant = chosen;
+    };
+  }
+  if (name == "setup") {
+    if (!form(1, "setup POSITION")) return std::nullopt;
+    const auto position = ParsePosition(words[1], variant);
+    if (!position) {
+      why =
+          "a position is 28 integers separated by commas, at most 15 checkers a side; "
+          "a pinned checker (-2*) only in plakoto, checkers on the bar only in portes";
+      return std::nullopt;
+    }
+    return [position = *position](Game& game, ScriptedScreen&, Settings&) {
+      game.SetUpPosition(position);
+    };
   }
   if (name == "dice") {
     if (!form(2, "dice D1 D2")) return std::nullopt;
@@ -57,7 +74,7 @@ std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
       return std::nullopt;
     }
     return [d1 = static_cast<int>(*die1), d2 = static_cast<int>(*die2)](
-               Game& game, ScriptedScreen&) { game.FixComingThrow(d1, d2); };
+               Game& game, ScriptedScreen&, Settings&) { game.FixComingThrow(d1, d2); };
   }
   if (name == "click" || name == "point") {
     const bool isClick = name == "click";
@@ -85,7 +102,7 @@ std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
       return std::nullopt;
     }
     const Answer answer = words[1] == "yes" ? Answer::Yes : Answer::No;
-    return [answer](Game&, ScriptedScreen& screen) { screen.answers.push_back(answer); };
+    return [answer](Game&, ScriptedScreen& screen, Settings&) { screen.answers.push_back(answer); };
   }
   why = "unknown event \"" + name + "\"";
   return std::nullopt;
@@ -95,6 +112,7 @@ std::optional<PlayEvent> ParseEvent(const Words& words, std::string& why) {
 
 PlayScript ReadPlayScript(std::istream& in) {
   PlayScript script;
+  Variant variant = Variant::Portes;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::istringstream text(line.substr(0, line.find('#')));
@@ -102,7 +120,7 @@ PlayScript ReadPlayScript(std::istream& in) {
     for (std::string word; text >> word;) words.push_back(word);
     if (words.empty()) continue;
     std::string why;
-    auto event = ParseEvent(words, why);
+    auto event = ParseEvent(words, variant, why);
     if (!event) {
       script.error = "line " + std::to_string(number) + ": " + why;
       script.events.clear();

@@ -1,6 +1,10 @@
 // The script of tavli-cli play: one event of the game a line, as the window
 // would give it, so that a game can be replayed exactly from a text file.
 //
+//   variant portes|plakoto|fevga
+//                           the game New Game sets up, as the Game menu
+//                           chooses it; setup lines after it read their
+//                           POSITION in that game
 //   setup POSITION          a running game in POSITION, the player to move,
 //                           nothing thrown
 //   new                     the New Game command
@@ -25,7 +29,8 @@
 
 namespace tavli {
 
-using PlayEvent = std::function<void(Game& game, ScriptedScreen& screen)>;
+// settings: the window's settings, which the game reads.
+using PlayEvent = std::function<void(Game& game, ScriptedScreen& screen, Settings& settings)>;
 
 struct PlayScript {
   std::vector<PlayEvent> events;
