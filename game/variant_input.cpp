@@ -15,12 +15,6 @@
 
 namespace tavli {
 
-namespace {
-
-constexpr int kFirstHomePoint = 19;
-
-}  // namespace
-
 // Before the first step of the turn, the position and the dice are those of
 // now: a throw, an undo that gave one back, or no dice at all.
 VariantTurn& Game::VariantTurnSoFar() {
@@ -43,7 +37,7 @@ void Game::VariantBoardClick(int image) {
   const int button = clicks_.ClickButtons;
   if (button == kRightButton && onPoint) {
     const int point = checker_image::PointOf(image);
-    if (point >= kFirstHomePoint) {
+    if (point >= kPlayerFirstHomePoint) {
       PlayVariantClick({static_cast<std::int8_t>(point), kOffTheBoard});
       return;
     }

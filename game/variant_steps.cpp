@@ -6,7 +6,6 @@ namespace tavli {
 
 namespace {
 
-constexpr int kFirstHomePoint = 19;
 // A checker of the player's on point p has 25 - p pips left to bear off.
 constexpr int kPastTheLastPoint = kPoints + 1;
 
@@ -45,10 +44,10 @@ std::vector<int> FirstDiceOfStroke(const DiceLeft& left, int length) {
 }
 
 int BearOffRefusalText(const GameState& now, const DiceLeft& left, int from) {
-  if (PlayerCheckersOn(now, 1, kFirstHomePoint - 1)) return 5;
+  if (PlayerCheckersOn(now, 1, kPlayerFirstHomePoint - 1)) return 5;
   const int needed = kPastTheLastPoint - from;
   if (IsADieLeft(left, needed)) return 0;
-  if (PlayerCheckersOn(now, kFirstHomePoint, from - 1)) return 135;
+  if (PlayerCheckersOn(now, kPlayerFirstHomePoint, from - 1)) return 135;
   const bool allSmaller = std::all_of(left.values.begin(), left.values.begin() + left.count,
                                       [&](int die) { return die < needed; });
   return allSmaller ? 6 : 0;

@@ -14,6 +14,8 @@
 
 namespace tavli {
 
+inline constexpr int kPlayerFirstHomePoint = 19;
+
 // Whether the player may take up the top checker of the point: it is the
 // player's, so neither a computer checker nor one of the player's pinned
 // under a computer checker. REQUIRES: 1 <= point <= 24.
