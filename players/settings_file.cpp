@@ -28,6 +28,12 @@ i16 InRangeOr(i16 value, i16 lowest, i16 highest, i16 startUp) {
   return value >= lowest && value <= highest ? value : startUp;
 }
 
+Variant SavedVariant(i16 extraOptions) {
+  const int value = (extraOptions & kChosenVariantBits) >> kChosenVariantShift;
+  return value <= static_cast<int>(Variant::Fevga) ? static_cast<Variant>(value)
+                                                   : Settings{}.ChosenVariant;
+}
+
 bool Storable(const std::string& playerFile) {
   return FitsWindows1253(playerFile) &&
          TextFieldSize(playerFile) <= kSettingsSlotSize - kNameFieldOffset;
@@ -83,6 +89,7 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
       InRangeOr(saved.LangChoice, kLangNotChosen, kLangGreekEnglishMenus, startUp.LangChoice);
   settings.PointNumbers = (saved.ExtraOptions & kPointNumbersOption) != 0;
   settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
+  settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
 }
 
 void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
@@ -97,8 +104,9 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.TableStyle = settings.TableStyle;
   record.ThinkBarOn = settings.ThinkBarOn;
   record.LangChoice = settings.LangChoice;
-  record.ExtraOptions = static_cast<i16>((settings.PointNumbers ? kPointNumbersOption : 0) |
-                                         (settings.BarMark ? kBarMarkOption : 0));
+  record.ExtraOptions = static_cast<i16>(
+      (settings.PointNumbers ? kPointNumbersOption : 0) | (settings.BarMark ? kBarMarkOption : 0) |
+      (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;
   return WriteRecordFile(folder / kSettingsFileName, 0, EncodeSettingsRecord(record));

@@ -22,9 +22,12 @@ inline constexpr std::size_t kSettingsSlotSize = 128;
 inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
 
 // Bits of the record's extra options, a field that files from before these
-// options hold as 0.
+// options hold as 0: both display options off and Πόρτες chosen.
 inline constexpr i16 kPointNumbersOption = 1 << 0;
 inline constexpr i16 kBarMarkOption = 1 << 1;
+// Bits 8 and 9 hold the chosen game's Variant value.
+inline constexpr int kChosenVariantShift = 8;
+inline constexpr i16 kChosenVariantBits = 3 << kChosenVariantShift;
 
 struct SettingsRecord {
   i16 BoardStyle = 0;
@@ -45,9 +48,9 @@ SettingsRecord DecodeSettingsRecord(ConstBytes slot);
 
 // Takes the saved settings when the record names a player: PlayerFile,
 // ThinkBarOn, PieceStyle, BoardStyle, TableStyle, LastPlayedDate, LangChoice
-// and the extra options. A value out of its range gives the field its start-up
-// value, a name that is no log's name the default log; a record with an empty
-// (or damaged) name changes nothing.
+// and the extra options with the chosen game. A value out of its range gives
+// the field its start-up value, a name that is no log's name the default log;
+// a record with an empty (or damaged) name changes nothing.
 void TakeSavedSettings(const SettingsRecord& saved, Settings& settings);
 // TakeSavedSettings from the settings file in folder, created empty when
 // missing.

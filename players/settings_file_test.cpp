@@ -97,6 +97,45 @@ TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
   }
 }
 
+// The game chosen for the next New Game sits in bits 8 and 9 of the same
+// field, beside the display options: an older file (0 there) reads as
+// Πόρτες, and 3, which no game has, reads as Πόρτες too.
+TEST(SettingsFile, ChosenGameIsBitsEightAndNineOfTheExtraOptions) {
+  struct Case {
+    Variant variant;
+    std::uint8_t highByte;
+  };
+  for (const Case c : {Case{Variant::Portes, 0}, Case{Variant::Plakoto, 1}, Case{Variant::Fevga, 2}}) {
+    SCOPED_TRACE(int(c.highByte));
+    TempFolder folder;
+    Settings settings = SavedSettings();
+    settings.BarMark = true;
+    settings.ChosenVariant = c.variant;
+    ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+    ByteList expected = SettingsBytes(kGreekLog);
+    expected[10] = 2;
+    expected[11] = c.highByte;
+    EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+
+    Settings read;
+    ReadSettings(folder.path(), read);
+    EXPECT_EQ(read.ChosenVariant, c.variant);
+    EXPECT_TRUE(read.BarMark);
+    EXPECT_FALSE(read.PointNumbers);
+    ExpectEverythingButTheName(read);
+  }
+  for (const std::uint8_t highByte : {0, 3}) {
+    TempFolder folder;
+    ByteList bytes = SettingsBytes(kGreekLog);
+    bytes[11] = highByte;
+    folder.Write(kSettingsFileName, bytes);
+    Settings read;
+    read.ChosenVariant = Variant::Fevga;
+    ReadSettings(folder.path(), read);
+    EXPECT_EQ(read.ChosenVariant, Variant::Portes) << int(highByte);
+  }
+}
+
 TEST(SettingsFile, ShorterNameOverLongerLeavesTheOldTailAndReadsOnlyItsOwnBytes) {
   TempFolder folder;
   Settings settings = SavedSettings();

@@ -133,8 +133,12 @@ int PlayerPipCount(const GameState& state) {
          kFromTheBar * std::max<int>(state.PlayerBar, 0);
 }
 
+// Along her own route: in Φεύγα she bears off from 7..12.
 int ComputerPipCount(const GameState& state) {
-  return PipsOnBoard(state, kComputerChecker, [](int point) { return point; }) +
+  const auto distance = [&state](int point) {
+    return OwnPoint(state.GameVariant, Side::Computer, point);
+  };
+  return PipsOnBoard(state, kComputerChecker, distance) +
          kFromTheBar * std::max<int>(state.ComputerBar, 0);
 }
 

@@ -97,8 +97,9 @@ int CheckersOn(const GameState& state, int point, i16 code);
 int PlayerCheckerCount(const GameState& state);
 int ComputerCheckerCount(const GameState& state);
 
-// The pips a side still has to travel to bear every checker off: a checker
-// counts its distance past the last point of its way, one on the bar 25.
+// The pips a side still has to travel to bear every checker off, along its
+// route in the state's game: a checker counts its distance past the last
+// point of its way, a pinned one too, one on the bar 25.
 int PlayerPipCount(const GameState& state);
 int ComputerPipCount(const GameState& state);
 

@@ -39,6 +39,22 @@ TEST(BoardQueries, PipCountsMeasureEachSidesWayHome) {
   EXPECT_EQ(ComputerPipCount(s), 2 * 1 + 20 + 25);
 }
 
+// In the other games every checker starts 24 pips from home. The Φεύγα
+// computer goes 13 -> 24 -> 1 -> 12, so her checker on 12 is one pip from
+// home and one on 13 twenty-four; a pinned checker still counts.
+TEST(BoardQueries, PipCountsFollowEachSidesRouteInTheOtherGames) {
+  for (const Variant variant : {Variant::Plakoto, Variant::Fevga}) {
+    EXPECT_EQ(PlayerPipCount(InitialPosition(variant)), 15 * 24);
+    EXPECT_EQ(ComputerPipCount(InitialPosition(variant)), 15 * 24);
+  }
+  const GameState fevga = Pos("p 1:10 20:5; c 12:2 7:3 24:1 13:4; off 0 5; variant fevga");
+  EXPECT_EQ(ComputerPipCount(fevga), 2 * 1 + 3 * 6 + 1 * 13 + 4 * 24);
+  EXPECT_EQ(PlayerPipCount(fevga), 10 * 24 + 5 * 5);
+  const GameState pinned = Pos("p 1:14; c 24:14 6:1*; variant plakoto");
+  EXPECT_EQ(PlayerPipCount(pinned), 14 * 24 + 19);
+  EXPECT_EQ(ComputerPipCount(pinned), 14 * 24 + 6);
+}
+
 TEST(BoardQueries, PointsOffTheBoardCountAsClosed) {
   const GameState s = InitialPosition();
   EXPECT_EQ(PointState(s, 0), kPointClosed);
