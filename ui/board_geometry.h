@@ -71,12 +71,25 @@ inline constexpr int kCupBoxSize = 1950;
 inline constexpr TwipPoint kPersonaCupAt{9090, 300};
 inline constexpr TwipPoint kPlayerDrinkAt{9090, 4980};
 
-// The image's top left corner: in Tavli for board images, in Picture1 for the trays.
-constexpr TwipPoint ImagePosition(int image) {
+// On a point where a checker of Πλακωτό is pinned, the pinned checker keeps
+// the edge place of slot 1 and its pinner's stack stands one place lower,
+// moved towards the middle by this much from the edge place: the pinned
+// checker shows as a rim beneath the pinner's first checker.
+inline constexpr int kPinnedRim = 195;
+
+// The image's top left corner: in Tavli for board images, in Picture1 for the
+// trays. pinnedPoint: the image's point is drawn with a pinned checker.
+constexpr TwipPoint ImagePosition(int image, bool pinnedPoint = false) {
   if (image < checker_image::kOnPoints) {
     const int point = checker_image::PointOf(image);
-    const int slot = checker_image::SlotOf(image);
-    return {kPointX[point], point <= 12 ? kUpperSlotY[slot] : kLowerSlotY[slot]};
+    const bool upper = point <= 12;
+    int slot = checker_image::SlotOf(image);
+    int rim = 0;
+    if (pinnedPoint && slot > 1) {
+      --slot;
+      rim = upper ? kPinnedRim : -kPinnedRim;
+    }
+    return {kPointX[point], (upper ? kUpperSlotY[slot] : kLowerSlotY[slot]) + rim};
   }
   if (image <= checker_image::kLastPlayerTray)
     return {kTrayX, kPlayerTrayY[image - checker_image::kFirstPlayerTray]};

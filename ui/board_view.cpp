@@ -37,6 +37,29 @@ QLabel* Tag(const QString& name, const QString& styleSheet, int pixelSize, QRect
   return tag;
 }
 
+// The side whose checker a cell stands for: the marks of a computer's step
+// are hers, the player's selected checker his.
+i16 SideOfCell(i16 code) {
+  switch (code) {
+    case kPlayerChecker:
+    case kSelectedMark: return kPlayerChecker;
+    case kComputerChecker:
+    case kDepartureMark:
+    case kArrivalMark: return kComputerChecker;
+  }
+  return kEmpty;
+}
+
+// A pinned checker of Πλακωτό, also while a mark stands over it: in slot 1,
+// with the other side in slot 2. Only Πλακωτό pins, so nothing of another
+// game draws this way, not even a step's mark over a checker about to be hit.
+bool ShowsPin(const GameState& state, int point) {
+  if (state.GameVariant != Variant::Plakoto) return false;
+  const i16 under = SideOfCell(state.Board(1, point));
+  const i16 over = SideOfCell(state.Board(2, point));
+  return under != kEmpty && over != kEmpty && under != over;
+}
+
 // The drink of the drink menu as Image1 shows it; Ouzo is never offered.
 std::string DrinkName(Drink drink) {
   switch (drink) {
@@ -109,10 +132,24 @@ BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
 }
 
 QRect BoardView::ImageRect(int image) const {
-  const TwipPoint at = ImagePosition(image);
+  const bool onPoint = image < checker_image::kOnPoints;
+  const TwipPoint at = ImagePosition(image, onPoint && pinShown_[checker_image::PointOf(image)]);
   QRect rect = TwipRect(at.x, at.y, kImageSize, kImageSize);
-  if (image < checker_image::kOnPoints) rect.translate(BoardRect().topLeft());
+  if (onPoint) rect.translate(BoardRect().topLeft());
   return rect;
+}
+
+// A pin made or released moves the point's stack: it is painted again where
+// it stood and where it stands now.
+void BoardView::ShowPin(int point, bool pinned) {
+  if (pinShown_[point] == pinned) return;
+  const auto updatePoint = [&] {
+    for (int slot = 1; slot <= checker_image::kPerPoint; ++slot)
+      update(ImageRect(checker_image::Of(slot, point)));
+  };
+  updatePoint();
+  pinShown_[point] = pinned;
+  updatePoint();
 }
 
 QPoint BoardView::ImageCentre(int image) const { return ImageRect(image).center(); }
@@ -150,6 +187,7 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
 
   bool markDrawn = false;
   for (int point = kPoints; point >= 1; --point) {
+    ShowPin(point, ShowsPin(state, point));
     for (int slot = 1; slot <= checker_image::kPerPoint; ++slot) {
       const int image = checker_image::Of(slot, point);
       const i16 code = state.Board(slot, point);
@@ -208,14 +246,17 @@ void BoardView::DrawTray(int count, i16& shown, int firstImage, int step, const 
   shown = static_cast<i16>(count);
 }
 
-// A point shows five checkers; its label tells the height of a taller stack.
+// A point shows five checkers; its label tells the height of a taller stack,
+// and on a pinned point how many of the pinner's stand over the pinned one.
 void BoardView::ShowCountLabels(const GameState& state) {
   for (int point = 1; point <= kPoints; ++point) {
     QLabel* label = countLabels_[point - 1];
+    const bool pinned = pinShown_[point];
+    const i16 owner = pinned ? SideOfCell(state.Board(2, point)) : state.Board(1, point);
     int height = 0;
-    if (state.Board(1, point) == kComputerChecker) height = ComputerTop(state, point);
-    else if (state.Board(1, point) == kPlayerChecker) height = PlayerTop(state, point);
-    label->setText(QString::number(height));
+    if (owner == kComputerChecker) height = ComputerTop(state, point);
+    else if (owner == kPlayerChecker) height = PlayerTop(state, point);
+    label->setText(QString::number(pinned ? std::max(height - 1, 0) : height));
     label->setVisible(height > checker_image::kPerPoint);
   }
 }

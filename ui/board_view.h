@@ -30,8 +30,9 @@ class BoardView : public QWidget {
   // Brings the checker images, the trays and the count labels in line with
   // the state, reloading only the images whose content changed. Marks (cell
   // codes 3..5) are drawn every time; they stand in a cell for one redraw.
-  // The point numbers and the bar labels follow their options. Returns
-  // whether a mark was drawn.
+  // A pinned checker of Πλακωτό shows beneath its pinner's stack. The point
+  // numbers and the bar labels follow their options. Returns whether a mark
+  // was drawn.
   bool DrawBoard(const GameState& state, const Settings& settings);
   // The dice on the board and the two cups.
   void ShowTable(const TableView& view, const Settings& settings);
@@ -47,6 +48,10 @@ class BoardView : public QWidget {
 
   // What image k shows: the picture's resource name, empty for none.
   const std::string& ImageShows(int image) const { return shownName_[image]; }
+  // Whether the point is drawn with a pinned checker under its pinner's stack.
+  bool PinShown(int point) const { return pinShown_[point]; }
+  // Where image k is drawn, in this widget's coordinates.
+  QRect ImageRect(int image) const;
   QLabel* CountLabel(int index) const { return countLabels_[index]; }
   QLabel* PointNumber(int point) const { return pointNumbers_[point - 1]; }
   // 1 the player's tray, 2 the computer's.
@@ -89,11 +94,12 @@ class BoardView : public QWidget {
   void SetImage(int image, const std::string& name);
   void ClearImage(int image);
   void DrawTray(int count, i16& shown, int firstImage, int step, const std::string& checker);
+  // After the images: a pinned point's label counts its pinner's checkers.
   void ShowCountLabels(const GameState& state);
   void ShowBarLabel(QLabel* label, int onTheBar, const Settings& settings);
+  void ShowPin(int point, bool pinned);
   void ShowDie(Die& die, const DieView& view);
   void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
-  QRect ImageRect(int image) const;
   const QPixmap* Pixmap(const Picture& picture) const;
   QRect CupRect(TwipPoint at, const Picture& picture) const;
   int ImageAt(QPoint at) const;
@@ -103,6 +109,7 @@ class BoardView : public QWidget {
   // What the images show. ShownBoard(s, p) is the cell code last drawn for
   // slot s (1..5) of point p; -1 forces the next DrawBoard to redraw it.
   std::array<std::array<i16, kPoints + 1>, checker_image::kPerPoint + 1> ShownBoard{};
+  std::array<bool, kPoints + 1> pinShown_{};
   i16 ShownPlayerOff = 0;
   i16 ShownComputerOff = 0;
   i16 ShownBoardStyle = -1;  // -1: Tavli holds no picture yet

@@ -8,6 +8,7 @@
 
 #include "state/position_text.h"
 #include "ui/pictures.h"
+#include "ui/twips.h"
 
 namespace tavli {
 namespace {
@@ -39,6 +40,12 @@ class BoardViewTest : public testing::Test {
         EXPECT_EQ(view_.ImageShows(checker_image::Of(slot, point)),
                   Expected(state.Board(slot, point)))
             << "slot " << slot << " point " << point;
+  }
+  // Where a board image stands on a point without a pin.
+  static QRect UsualRect(int image) {
+    const TwipPoint at = ImagePosition(image);
+    return TwipRect(at.x, at.y, kImageSize, kImageSize)
+        .translated(TwipRect(kBoardOrigin.x, kBoardOrigin.y, 0, 0).topLeft());
   }
   int TrayCount(int first, int last) {
     int count = 0;
@@ -140,6 +147,80 @@ TEST_F(BoardViewTest, NewCheckerStyleReloadsEveryChecker) {
   EXPECT_EQ(view_.ImageShows(checker_image::Of(1, 1)), "p6.GIF");
   EXPECT_EQ(view_.ImageShows(checker_image::Of(1, 6)), "p3.GIF");
   EXPECT_EQ(view_.ImageShows(120), "p6.GIF");
+}
+
+// A pinned checker of Πλακωτό keeps slot 1 at the edge; its pinner's stack
+// stands over it, so a rim of the pinned checker shows at the edge and the
+// pinner's first checker just inside it. A tall pinner's stack is counted in
+// the label without the pinned checker.
+TEST_F(BoardViewTest, PinnedCheckerShowsAsARimBeneathItsPinner) {
+  struct Case {
+    const char* position;
+    int point;
+    const char* pinned;
+    const char* pinner;
+    const char* label;  // nullptr: hidden
+  };
+  const Case cases[] = {
+      {"p 1:14; c 24:13 6:2*; variant plakoto", 6, "p1.GIF", "p3.GIF", nullptr},
+      {"p 1:12 20:3*; c 24:14; variant plakoto", 20, "p3.GIF", "p1.GIF", nullptr},
+      {"p 1:9 20:6*; c 24:14; variant plakoto", 20, "p3.GIF", "p1.GIF", "6"},
+  };
+  view_.resize(view_.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    const GameState state = Pos(c.position);
+    Draw(state);
+    ExpectImagesMatch(state);
+    EXPECT_TRUE(view_.PinShown(c.point));
+    QLabel* label = view_.CountLabel(c.point - 1);
+    EXPECT_EQ(label->isVisibleTo(&view_), c.label != nullptr);
+    if (c.label) {
+      EXPECT_EQ(label->text(), c.label);
+    }
+
+    // The rim: the part of the pinned checker's image the pinner leaves free.
+    const QRect under = view_.ImageRect(checker_image::Of(1, c.point));
+    const QRect over = view_.ImageRect(checker_image::Of(2, c.point));
+    const bool upper = c.point <= 12;
+    const int rim = upper ? over.top() - under.top() : under.bottom() - over.bottom();
+    EXPECT_GT(rim, under.height() / 5);
+    EXPECT_LT(rim, under.height() / 2);
+    const QImage drawn = view_.grab().toImage();
+    const auto pictureAt = [&](const char* name, QPoint at, QRect image) {
+      return pictures_.Get(name, image.size()).toImage().pixel(at - image.topLeft());
+    };
+    const QPoint inRim(under.center().x(),
+                       upper ? under.top() + rim / 2 : under.bottom() - rim / 2);
+    const QPoint inPinner(over.center().x(),
+                          upper ? over.top() + rim / 2 : over.bottom() - rim / 2);
+    EXPECT_EQ(drawn.pixel(inRim), pictureAt(c.pinned, inRim, under));
+    EXPECT_EQ(drawn.pixel(inPinner), pictureAt(c.pinner, inPinner, over));
+    EXPECT_NE(pictureAt(c.pinned, inRim, under), pictureAt(c.pinner, inRim, under));
+  }
+  // Freed, the stack stands in its usual places again.
+  Draw(Pos("p 1:12 20:3; c 24:14 19:1; variant plakoto"));
+  EXPECT_FALSE(view_.PinShown(20));
+  for (int slot = 1; slot <= 3; ++slot)
+    EXPECT_EQ(view_.ImageRect(checker_image::Of(slot, 20)), UsualRect(checker_image::Of(slot, 20)));
+}
+
+// Only Πλακωτό pins. In Πόρτες a step's marks over a checker of the other
+// side (the computer landing on the player's blot, before the hit) and a
+// Πλακωτό board without a pin leave every image in its usual place.
+TEST_F(BoardViewTest, OnlyAPinMovesAStack) {
+  GameState portes = Pos("p 1:2 12:5 17:3 19:4 21:1; c 24:2 13:5 8:3 6:5");
+  portes.Board(2, 21) = kArrivalMark;
+  portes.Board(2, 24) = kDepartureMark;
+  GameState plakoto = Pos("p 1:13 5:2; c 24:14 13:1; variant plakoto");
+  plakoto.Board(2, 5) = kSelectedMark;
+  plakoto.Board(2, 13) = kArrivalMark;
+  for (const GameState& state : {portes, plakoto}) {
+    Draw(state);
+    for (int image = 0; image < checker_image::kOnPoints; ++image)
+      ASSERT_EQ(view_.ImageRect(image), UsualRect(image)) << image;
+    for (int point = 1; point <= kPoints; ++point) EXPECT_FALSE(view_.PinShown(point)) << point;
+  }
 }
 
 struct ClickCase {

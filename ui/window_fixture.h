@@ -99,13 +99,22 @@ class WindowFixture : public testing::Test {
         if (shown != expected)
           return at("slot", slot) + at(" of point", point) + " shows '" + shown + "'";
       }
-      const int height = state.Board(1, point) == kPlayerChecker     ? PlayerTop(state, point)
-                         : state.Board(1, point) == kComputerChecker ? ComputerTop(state, point)
-                                                                     : 0;
+      // A pinned checker of Πλακωτό lies under its pinner's stack; the label
+      // counts the pinner's checkers once the stack outgrows the images. (A
+      // step's mark low in a stack hides whose checker it stands for.)
+      const i16 pinned =
+          state.GameVariant == Variant::Plakoto ? PinnedCodeAt(state, point) : kEmpty;
+      const auto unmarked = [&](int slot) { return state.Board(slot, point) <= kComputerChecker; };
+      if (unmarked(1) && unmarked(2) && Table().PinShown(point) != (pinned != kEmpty))
+        return at("point", point) + (pinned ? " is drawn without its pin" : " is drawn pinned");
+      const i16 owner = pinned ? kPlayerChecker + kComputerChecker - pinned : state.Board(1, point);
+      const int height = owner == kPlayerChecker     ? PlayerTop(state, point)
+                         : owner == kComputerChecker ? ComputerTop(state, point)
+                                                     : 0;
+      const int count = pinned ? height - 1 : height;
       QLabel* label = Table().CountLabel(point - 1);
       const bool shown = label->isVisibleTo(&Table());
-      if (shown != (height > checker_image::kPerPoint) ||
-          (shown && label->text().toInt() != height))
+      if (shown != (height > checker_image::kPerPoint) || (shown && label->text().toInt() != count))
         return at("label of point", point) + " shows '" + label->text().toStdString() + "'";
     }
     const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
