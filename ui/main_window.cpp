@@ -108,6 +108,9 @@ void MainWindow::CreateActions() {
   action(NewGame_, "NewGame", [this] {
     if (SelfCheckPassed()) Play([this] { game_.NewGame(); });
   });
+  action(Portes_, "Portes", [this] { ChooseVariant(Variant::Portes); }, true);
+  action(Plakoto_, "Plakoto", [this] { ChooseVariant(Variant::Plakoto); }, true);
+  action(Fevga_, "Fevga", [this] { ChooseVariant(Variant::Fevga); }, true);
   action(Command3_, "Command3", [this] { OpenPlayerSelection(true); });
   action(GInfo_, "GInfo", &MainWindow::ShowStatistics);
   action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -159,6 +162,7 @@ void MainWindow::CreateActions() {
   Trap3_->setChecked(true);
   Ca5_->setChecked(true);
   MLev2_->setChecked(true);
+  ShowVariantChecks();
 }
 
 void MainWindow::CreateMenus() {
@@ -167,7 +171,11 @@ void MainWindow::CreateMenus() {
     return menu;
   };
   GameAA_ = named(menuBar()->addMenu(QString()), "GameAA");
-  GameAA_->addActions({NewGame_, Command3_, GInfo_});
+  GameAA_->addAction(NewGame_);
+  GameAA_->addSeparator();
+  GameAA_->addActions({Portes_, Plakoto_, Fevga_});
+  GameAA_->addSeparator();
+  GameAA_->addActions({Command3_, GInfo_});
   GameAA_->addSeparator();
   GameAA_->addAction(Quit_);
 
@@ -259,6 +267,7 @@ void MainWindow::Load() {
   settings_.ThinkBarOn = 0;
   settings_.PointNumbers = false;
   settings_.BarMark = false;
+  settings_.ChosenVariant = Variant::Portes;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
   game_.ShowPlayerName(PlayerLogName(settings_));
@@ -302,6 +311,7 @@ void MainWindow::Activate() {
       }
       PointNumbers_->setChecked(settings_.PointNumbers);
       BarMark_->setChecked(settings_.BarMark);
+      ShowVariantChecks();
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
     game_.ShowPlayerName(PlayerLogName(settings_));
@@ -428,7 +438,8 @@ void MainWindow::RetitleMainWindow() {
     int offset;
   };
   const Entry entries[] = {
-      {GameAA_->menuAction(), 59}, {NewGame_, 52},  {Command3_, 56},  {GInfo_, 57},    {Quit_, 58},
+      {GameAA_->menuAction(), 59},  {NewGame_, 52}, {Portes_, 53},    {Plakoto_, 54},  {Fevga_, 55},
+      {Command3_, 56},              {GInfo_, 57},   {Quit_, 58},
       {MSelect_->menuAction(), 51}, {MTavli_, 60},  {MPoulia_, 61},   {Gvo_, 62},      {Skase_, 64},
       {NoCafe_, 157},               {Hxos_, 65},    {Trap_->menuAction(), 104},         {Trap1_, 105},
       {Trap2_, 106},                {Trap3_, 107},  {Poto_->menuAction(), 49},          {Ca1_, 67},
@@ -492,6 +503,17 @@ void MainWindow::ChooseLuckLevel(int level) {
   MLev2_->setChecked(level == 2);
   MLev3_->setChecked(level == 3);
   MLev4_->setChecked(level == 4);
+}
+
+void MainWindow::ChooseVariant(Variant variant) {
+  settings_.ChosenVariant = variant;
+  ShowVariantChecks();
+}
+
+void MainWindow::ShowVariantChecks() {
+  Portes_->setChecked(settings_.ChosenVariant == Variant::Portes);
+  Plakoto_->setChecked(settings_.ChosenVariant == Variant::Plakoto);
+  Fevga_->setChecked(settings_.ChosenVariant == Variant::Fevga);
 }
 
 void MainWindow::ChooseVoiceMode(int mode) {

@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow {
 
   // Option commands.
   void ChooseLuckLevel(int level);
+  // The game the next New Game sets up; a running game goes on as it is.
+  void ChooseVariant(Variant variant);
+  void ShowVariantChecks();
   void ChooseVoiceMode(int mode);
   void ToggleSound();
   void ToggleThinkBar();
@@ -147,6 +150,7 @@ class MainWindow : public QMainWindow {
   QMenu* Diafora_ = nullptr;
   QMenu* HelpA_ = nullptr;
   QAction *NewGame_, *Command3_, *GInfo_, *Quit_;
+  QAction *Portes_, *Plakoto_, *Fevga_;
   QAction *MTavli_, *MPoulia_, *Gvo_, *Skase_, *NoCafe_, *Hxos_;
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;

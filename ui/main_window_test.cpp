@@ -32,6 +32,9 @@ void ExpectCaptionsIn(MainWindow& window, int langBase) {
   EXPECT_EQ(window.Strip().title().toStdString(), Text(langBase, 50));
   EXPECT_EQ(MenuText(window, "GameAA"), Text(langBase, 59));
   EXPECT_EQ(MenuText(window, "NewGame"), Text(langBase, 52));
+  EXPECT_EQ(MenuText(window, "Portes"), Text(langBase, 53));
+  EXPECT_EQ(MenuText(window, "Plakoto"), Text(langBase, 54));
+  EXPECT_EQ(MenuText(window, "Fevga"), Text(langBase, 55));
   EXPECT_EQ(MenuText(window, "MLevel"), Text(langBase, 80));
   EXPECT_EQ(MenuText(window, "NoCafe"), Text(langBase, 157));
   EXPECT_EQ(MenuText(window, "LangUser"), Text(langBase, 140));
@@ -42,9 +45,10 @@ TEST_F(WindowTest, MenusCarryTheirShortcutsAndFirstCheckMarks) {
   EXPECT_EQ(Window().FindAction("Mazefta")->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(Window().FindAction("Command2")->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(Window().FindAction("LangUser")->shortcut(), QKeySequence("Ctrl+L"));
-  for (const char* checked : {"Gvo", "Hxos", "Ca5", "MLev2", "Trap2"})
+  for (const char* checked : {"Gvo", "Hxos", "Ca5", "MLev2", "Trap2", "Portes"})
     EXPECT_TRUE(Window().FindAction(checked)->isChecked()) << checked;
-  for (const char* unchecked : {"Skase", "Trap1", "Trap3", "MLev1", "BSke", "Znou", "Ca1"})
+  for (const char* unchecked :
+       {"Skase", "Trap1", "Trap3", "MLev1", "BSke", "Znou", "Ca1", "Plakoto", "Fevga"})
     EXPECT_FALSE(Window().FindAction(unchecked)->isChecked()) << unchecked;
   EXPECT_FALSE(Window().FindAction("Ca4")->isVisible());
   ExpectCaptionsIn(Window(), kGreekBase);
@@ -357,6 +361,85 @@ TEST_F(WindowTest, PointNumbersFollowTheBoardAndPipCountsThePosition) {
   Trigger("NewGame");
   EXPECT_TRUE(Table().PointNumber(24)->isVisibleTo(&Table()));
   expectPips();
+}
+
+// One game checked at a time. The choice is for the next New Game: the game
+// under way goes on as it is. It is saved and read back at the next start.
+TEST_F(WindowTest, TheGameChosenWaitsForTheNextNewGameAndIsSaved) {
+  settings_.LangChoice = kLangEnglish;
+  Open();
+  Window().Activate();
+  const auto checks = [&] {
+    std::string shown;
+    for (const char* game : {"Portes", "Plakoto", "Fevga"})
+      if (Window().FindAction(game)->isChecked())
+        shown += shown.empty() ? game : std::string(" ") + game;
+    return shown;
+  };
+  Trigger("NewGame");
+  const GameState running = State();
+  struct Case {
+    const char* action;
+    Variant chosen;
+  };
+  for (const Case c : {Case{"Fevga", Variant::Fevga}, Case{"Fevga", Variant::Fevga},
+                       Case{"Portes", Variant::Portes}, Case{"Plakoto", Variant::Plakoto}}) {
+    Trigger(c.action);
+    EXPECT_EQ(settings_.ChosenVariant, c.chosen) << c.action;
+    EXPECT_EQ(checks(), c.action);
+  }
+  EXPECT_EQ(State(), running);
+
+  answers_ = {Answer::Yes, Answer::Yes};  // forfeit the game, then the last question
+  ASSERT_TRUE(Window().close());
+  settings_ = Settings{};
+  Open();
+  EXPECT_EQ(checks(), "Portes");  // the first reading only takes the language
+  Window().Activate();
+  EXPECT_EQ(settings_.ChosenVariant, Variant::Plakoto);
+  EXPECT_EQ(checks(), "Plakoto");
+}
+
+// The other games on the table: a pinned checker under its pinner, the Φεύγα
+// computer's checkers home on 7..12 and borne off into her tray, and the pip
+// counts along each side's route.
+TEST_F(WindowTest, PinsAndTheFevgaRaceAreDrawnAsTheBoardHasThem) {
+  struct Case {
+    const char* position;
+    std::vector<int> pinned;
+    int computerPips;
+    int playerPips;
+  };
+  const Case cases[] = {
+      {"p 1:5 6:2* 13:1 20:6*; c 24:10 18:1 4:2*; variant plakoto",
+       {4, 6, 20},
+       10 * 24 + 18 + 2 * 4 + 6 + 20,
+       5 * 24 + 2 * 19 + 12 + 6 * 5 + 21},
+      {"p 15:2 17:3 19:4 20:3 22:2 24:1; c 7:6 9:2 11:2 12:2; off 0 3; variant fevga",
+       {},
+       6 * 6 + 2 * 4 + 2 * 2 + 2 * 1,
+       2 * 10 + 3 * 8 + 4 * 6 + 3 * 5 + 2 * 3 + 1},
+  };
+  settings_.LangChoice = kLangEnglish;
+  Open();
+  Window().Activate();
+  Trigger("NewGame");
+  Trigger("PointNumbers");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    GameProbe::PlayerToMove(Window().GetGame(), c.position);
+    ASSERT_EQ(BrokenInvariant(State()), std::nullopt);
+    Window().GetScreen().Redraw();
+    ExpectTableShowsBoard();
+    for (int point = 1; point <= kPoints; ++point)
+      EXPECT_EQ(Table().PinShown(point),
+                std::find(c.pinned.begin(), c.pinned.end(), point) != c.pinned.end())
+          << point;
+    EXPECT_EQ(ComputerPipCount(State()), c.computerPips);
+    EXPECT_EQ(PlayerPipCount(State()), c.playerPips);
+    EXPECT_EQ(Window().Strip().PipCounts()->text(),
+              Fixed(kPipCounts.In(kEnglishBase)).arg(c.computerPips).arg(c.playerPips));
+  }
 }
 
 // The tray shows the bar or the borne-off checkers: asked for, its label
