@@ -255,22 +255,29 @@ TEST_F(SideWindowsWiringTest, PickersChangeTheBoardAndTheCheckersOnceAGameRuns) 
   ExpectTableShowsBoard();  // every checker drawn again in the new picture
 }
 
+// In each of the three games the window shows the report the game wrote.
 TEST_F(SideWindowsWiringTest, AkinShowsTheComputersLastTurnAndHidesIt) {
-  PlayUntilTheComputerHasMoved();
-  Trigger("Akin");
-  auto* Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
-  ASSERT_NE(Deb1, nullptr);
-  EXPECT_TRUE(Deb1->isVisible());
-  EXPECT_TRUE(Window().FindAction("Akin")->isChecked());
-  EXPECT_EQ(Deb1->Report(),
-            QString::fromStdString(Window().GetGame().AnalyzerReport()).replace("\r\n", "\n"));
+  for (const char* game : {"Portes", "Plakoto", "Fevga"}) {
+    SCOPED_TRACE(game);
+    Open();
+    Trigger(game);
+    PlayUntilTheComputerHasMoved();
+    ASSERT_EQ(VariantName(State().GameVariant), QString(game).toLower().toStdString());
+    Trigger("Akin");
+    auto* Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
+    ASSERT_NE(Deb1, nullptr);
+    EXPECT_TRUE(Deb1->isVisible());
+    EXPECT_TRUE(Window().FindAction("Akin")->isChecked());
+    EXPECT_EQ(Deb1->Report(),
+              QString::fromStdString(Window().GetGame().AnalyzerReport()).replace("\r\n", "\n"));
 
-  Trigger("Akin");
-  EXPECT_FALSE(Window().FindAction("Akin")->isChecked());
-  Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
-  ASSERT_NE(Deb1, nullptr);
-  EXPECT_FALSE(Deb1->isVisible());
-  EXPECT_EQ(Deb1->Report().toStdString(), "Debuger Machine V1.0\n");
+    Trigger("Akin");
+    EXPECT_FALSE(Window().FindAction("Akin")->isChecked());
+    Deb1 = Window().findChild<AnalyzerWindow*>("Deb1");
+    ASSERT_NE(Deb1, nullptr);
+    EXPECT_FALSE(Deb1->isVisible());
+    EXPECT_EQ(Deb1->Report().toStdString(), "Debuger Machine V1.0\n");
+  }
 }
 
 TEST_F(SideWindowsWiringTest, TheAboutSliderHoldsAndSetsTheGamesChatterRate) {

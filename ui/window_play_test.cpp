@@ -2,8 +2,10 @@
 // dice and the cups, and the menu commands, with the drawn table compared to
 // the game's board.
 #include <QAction>
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <ranges>
 
 #include "game/game_probe.h"
 #include "persona/string_table.h"
@@ -16,7 +18,29 @@
 namespace tavli {
 namespace {
 
-using WindowPlayTest = WindowFixture;
+class WindowPlayTest : public WindowFixture {
+ protected:
+  struct Played {
+    int finishedGames = 0;
+    int turnsChecked = 0;
+    // Actions after which the board held a pin, and her tray borne-off checkers.
+    int withPin = 0;
+    int withComputerOff = 0;
+  };
+  Played PlayRandomly(std::uint32_t seed, int actionCount, Variant variant);
+
+  static const char* VariantAction(Variant variant) {
+    switch (variant) {
+      case Variant::Portes:
+        return "Portes";
+      case Variant::Plakoto:
+        return "Plakoto";
+      case Variant::Fevga:
+        return "Fevga";
+    }
+    return "";
+  }
+};
 
 void ClickThrowDie(MainWindow& window) { QTest::mouseClick(window.Strip().ThrowDie(), Qt::LeftButton); }
 
@@ -110,13 +134,15 @@ TEST_F(WindowPlayTest, TheWinningBoxComesOverTheBoardAsTheGameHasIt) {
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
 
-// Tens of thousands of random clicks and commands over many games: nothing
-// crashes, the board keeps its invariants, the table shows the board and no
-// turn of the player goes further than its throw.
-// Most clicks aim at the player's own checkers and the points the dice
-// reach, so games get played to their end; the rest land anywhere.
-TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
-  std::mt19937 random(20261213);
+// Random clicks and commands through the window, over as many games as
+// they take. Most clicks aim at the player's checkers that may move and the
+// points the dice reach, so games get played to their end; the rest land
+// anywhere. After every action: nothing crashed, the board keeps its
+// invariants, the table shows the board, every game is of the game checked
+// in the Game menu, and no turn of the player went further than its throw.
+WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int actionCount,
+                                                    Variant variant) {
+  std::mt19937 random(seed);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const char* commands[] = {"Mazefta", "Command2", "Ca1",   "Ca2",   "Ca3",   "Ca5",  "NoCafe", "Hxos",
                             "Gvo",     "Skase",    "MLev1", "MLev4", "MLev2", "BSke", "Znou",   "NewGame"};
@@ -127,9 +153,10 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
   };
   const auto aimedClick = [&] {
     const GameState& state = State();
-    std::vector<int> own;
+    std::vector<int> own;  // a pinned checker cannot move
     for (int point = 1; point <= kPoints; ++point)
-      if (state.Board(1, point) == kPlayerChecker) own.push_back(point);
+      if (CheckersOn(state, point, kPlayerChecker) > (PinnedCodeAt(state, point) == kPlayerChecker))
+        own.push_back(point);
     if (own.empty() || state.PlayerBar > 0) return randomImageClick();
     const int from = own[below(static_cast<int>(own.size()))];
     const int die = below(2) ? state.Die1 : state.Die2;
@@ -138,6 +165,11 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
       ClickImage(checker_image::Of(1, from + die));
     else
       ClickImage(checker_image::Of(1, from), Qt::RightButton);
+  };
+  const auto newGame = [&] {
+    Trigger("NewGame");
+    if (State().GamePhase == kInPlay && State().GameVariant != variant)
+      ADD_FAILURE() << "a new game of " << VariantName(State().GameVariant);
   };
 
   // The game repaints as the computer's turn begins, before her first step:
@@ -149,18 +181,22 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
   refreshing_ = [&] {
     if (State().TurnFlag == 0) closeTurn();
   };
-  int finishedGames = 0;
-  int actions = 0;
-  for (; actions < 30000; ++actions) {
+  Trigger(VariantAction(variant));
+  Played played;
+  for (int actions = 0; actions < actionCount; ++actions) {
     while (answers_.size() < 4) answers_.push_back(below(3) ? Answer::Yes : Answer::No);
     const GameState& state = State();
     if (state.GamePhase != kInPlay) {
-      finishedGames += state.GamePhase == kPlayerWon || state.GamePhase == kComputerWon;
-      Trigger("NewGame");
+      played.finishedGames += state.GamePhase == kPlayerWon || state.GamePhase == kComputerWon;
+      newGame();
     } else if (const int kind = below(100); kind < 3) {
       const char* command = commands[below(std::size(commands))];
-      if (std::string_view(command) == "NewGame") turn.Discard();
-      Trigger(command);
+      if (std::string_view(command) == "NewGame") {
+        turn.Discard();
+        newGame();
+      } else {
+        Trigger(command);
+      }
     } else if (state.Die1 == 0 && state.Die2 == 0) {
       if (kind < 80) ClickThrowDie(Window());
       else if (kind < 85) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
@@ -177,15 +213,47 @@ TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
     if (state.GamePhase == kInPlay && state.TurnFlag == 1 && state.Die1 + state.Die2 > 0)
       turn.Open(state);
     if (state.GamePhase != kInPlay) closeTurn();
-    if (std::optional<std::string> broken = BrokenInvariant(State())) FAIL() << "action " << actions << ": " << *broken;
+    if (std::optional<std::string> broken = BrokenInvariant(State())) {
+      ADD_FAILURE() << "action " << actions << ": " << *broken;
+      break;
+    }
     ExpectTableShowsBoard();
-    if (HasFatalFailure()) FAIL() << "action " << actions;
+    played.withPin += std::ranges::any_of(std::views::iota(1, kPoints + 1), [&](int point) {
+      return State().GameVariant == Variant::Plakoto && PinnedCodeAt(State(), point) != kEmpty;
+    });
+    played.withComputerOff += State().ComputerOff > 0;
+    if (HasFatalFailure()) {
+      ADD_FAILURE() << "action " << actions;
+      break;
+    }
     if (asked_.size() > 1000) asked_.clear();
   }
-  EXPECT_GT(finishedGames, 20);
-  EXPECT_GT(turn.TurnsChecked(), 500);
+  played.turnsChecked = turn.TurnsChecked();
   refreshing_ = nullptr;
+  return played;
+}
+
+// Tens of thousands of random clicks and commands over many games of Πόρτες.
+TEST_F(WindowPlayTest, RandomClicksAndCommandsKeepTheBoardWhole) {
+  const Played played = PlayRandomly(20261213, 30000, Variant::Portes);
+  EXPECT_GT(played.finishedGames, 20);
+  EXPECT_GT(played.turnsChecked, 500);
   // Every box and every waited sound came over the board as the game had it.
+  EXPECT_EQ(staleTable_, std::vector<std::string>{});
+}
+
+// Whole games of the other two by clicks: pins, the mother, the Φεύγα race
+// round the board, with the same checks after every action.
+TEST_F(WindowPlayTest, RandomClicksPlayWholeGamesOfPlakotoAndFevga) {
+  for (const Variant variant : {Variant::Plakoto, Variant::Fevga}) {
+    SCOPED_TRACE(VariantName(variant));
+    Open();  // no game of the last run goes on
+    const Played played = PlayRandomly(20261214, 30000, variant);
+    EXPECT_GT(played.finishedGames, 10);  // a game of Φεύγα takes about 100 turns
+    EXPECT_GT(played.turnsChecked, 1000);
+    EXPECT_GT(played.withComputerOff, 100);
+    if (variant == Variant::Plakoto) EXPECT_GT(played.withPin, 1000);
+  }
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
 
