@@ -32,15 +32,19 @@ void PlayStep(ComputerTurn& turn, int from, int to) {
   state.Board(FreeSlot(state, to), to) = kComputerChecker;
 }
 
-// After scoring shortened the candidate to one step so that the other die
-// can bear off, Die1 keeps that other die, Die2 is used, and one value is
-// left to bear off. The mark decides, not the score: a shortened play damped
-// low still used one die only, and any other play leaves none to bear off.
+// A play of one step used one die and leaves the other: when that step
+// brought the last checker home, the rules want the other die played, and
+// only a bear-off can play it. So Die1 keeps that die, Die2 is used, and one
+// value is left to bear off. This holds for a play that scoring shortened to
+// keep the die (whatever its score after damping) as much as for a step after
+// which the listing found no second one; a play of two steps, or one step of
+// both dice, leaves nothing.
 void KeepTheDieLeftForBearingOff(ComputerTurn& turn, int selected) {
   GameState& state = turn.state;
   MoveTable& table = turn.table;
-  if (!table.shortened[selected]) return;
+  if (table.MoveFrom(2, selected) > 0) return;
   const int length = table.MoveFrom(1, selected) - table.MoveTo(1, selected);
+  if (length != state.Die1 && length != state.Die2) return;
   if (length == state.Die1) {
     state.Die1 = state.Die2;
     state.Die2 = 0;

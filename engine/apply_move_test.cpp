@@ -45,15 +45,17 @@ TEST(ApplySelectedMoveTest, DoublesStepsMayMoveCheckersThatJustArrived) {
   EXPECT_THAT(f.host.calls, ElementsAre("step 8>6", "step 8>6", "step 6>4", "step 6>4"));
 }
 
-// Whatever its score: a shortened play damped to a few points still used
-// one die only.
-TEST(ApplySelectedMoveTest, OnlyAShortenedCandidateLeavesTheOtherDieForBearingOff) {
+// A play of one step leaves the other die for bearing off, whether scoring
+// shortened it (whatever its score after damping) or the listing found no
+// second step; one step of both dice leaves nothing.
+TEST(ApplySelectedMoveTest, AOneStepPlayLeavesTheOtherDieForBearingOff) {
   struct Case {
     int to;
     bool shortened;
     int die1, die2, stage;
   };
-  for (const Case& c : {Case{4, true, 2, 0, 3}, Case{7, true, 5, 0, 3}, Case{2, false, 5, 2, 0}}) {
+  for (const Case& c : {Case{4, true, 2, 0, 3}, Case{7, true, 5, 0, 3}, Case{4, false, 2, 0, 3},
+                        Case{2, false, 5, 2, 0}}) {
     TurnFixture f("p 24:15; c 9:1 1:14; dice 5-2");
     SetCandidate(f.table, 2, {{9, c.to}});
     f.table.shortened[2] = c.shortened;

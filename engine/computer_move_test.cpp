@@ -10,7 +10,8 @@ namespace {
 // The computer's whole turn when its last outside checker comes home: the
 // play it chooses, and the board after bearing off with what that play left.
 // A shortened play bears off with its spare die even when damped below the
-// bonus it was given; a play that used both dice bears nothing off.
+// bonus it was given; so does a one-step play after which the listing found
+// no second step; a play that used both dice bears nothing off.
 TEST(PlayComputerMoveTest, BearsOffOnlyWithTheDiceTheChosenPlayLeft) {
   struct Case {
     const char* position;
@@ -29,6 +30,10 @@ TEST(PlayComputerMoveTest, BearsOffOnlyWithTheDiceTheChosenPlayLeft) {
       // Undamped: 9>4 with the 5, and the 3 bears off from point 3.
       {"-7,0,-3,0,-4,0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,0", 5, 3, "9>4",
        "-7,0,-2,-1,-4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,1"},
+      // No checker can move 5 inside the board once 8>2 is played, and
+      // LastCheckerHome needs two steps: the 5 bears off from point 2.
+      {"-13,-1,0,0,0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,0", 6, 5, "8>2",
+       "-13,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,1"},
   };
   for (const Case& c : cases) {
     TurnFixture f("");
