@@ -4,6 +4,7 @@
 
 #include "engine/computer_move.h"
 #include "engine/generation.h"
+#include "engine/legal_turn.h"
 #include "state/dice_rules.h"
 #include "state/position_text.h"
 
@@ -39,6 +40,7 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
   ApplyBarDoublesRule(view);
   view.ThrowKind = view.Die1 == view.Die2 ? 2 : 1;
   const int die1 = view.Die1, die2 = view.Die2;
+  const GameState before = view;
   const int pipsBefore = ComputerPips(view);
   if (transcript_) *transcript_ << PositionToText(view) << ' ' << die1 << ' ' << die2 << ' ';
 
@@ -49,7 +51,8 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
   else
     PlayComputerMove(turn);
   sides_[side].ComputerBearing = view.ComputerBearing;
-  lastTurn_ = {pipsBefore - ComputerPips(view), die1 == die2 ? 4 * die1 : die1 + die2};
+  lastTurn_ = {pipsBefore - ComputerPips(view), die1 == die2 ? 4 * die1 : die1 + die2,
+               KeepsTheRules(before, view)};
   view.Die1 = view.Die2 = 0;
 
   if (transcript_) *transcript_ << PositionToText(view) << '\n';
@@ -75,6 +78,10 @@ bool SelfPlay::PlayGame(SelfPlayTally& tally) {
     if (lastTurn_.pipsMoved < 0 || lastTurn_.pipsMoved > lastTurn_.pipsThrown) {
       tally.failure = where() + std::to_string(lastTurn_.pipsMoved) + " pips played with " +
                       std::to_string(lastTurn_.pipsThrown) + " thrown";
+      return false;
+    }
+    if (!lastTurn_.keptTheRules) {
+      tally.failure = where() + "a play the rules do not allow";
       return false;
     }
     if (won) {

@@ -53,10 +53,12 @@ class SelfPlay {
     i16 RandomStyle = 0;
   };
   Side sides_[2];
-  // The mover's last turn never goes more pips than its throw.
+  // The mover's last turn never goes more pips than its throw, and is a
+  // play the rules allow.
   struct {
     int pipsMoved = 0;
     int pipsThrown = 0;
+    bool keptTheRules = true;
   } lastTurn_;
 };
 

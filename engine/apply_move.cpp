@@ -22,16 +22,6 @@ void PlayHits(ComputerTurn& turn, int selected, int records) {
   }
 }
 
-// A step that lands on a blot no record named still hits it, so that the
-// two sides never share a point.
-void PlayStep(ComputerTurn& turn, int from, int to) {
-  GameState& state = turn.state;
-  turn.host.AnimateStep(from, to);
-  if (PointState(state, to) == kPointPlayerBlot) SendToBar(turn, to);
-  state.Board(ComputerTop(state, from), from) = kEmpty;
-  state.Board(FreeSlot(state, to), to) = kComputerChecker;
-}
-
 // A play of one step used one die and leaves the other: when that step
 // brought the last checker home, the rules want the other die played, and
 // only a bear-off can play it. So Die1 keeps that die, Die2 is used, and one
@@ -54,6 +44,16 @@ void KeepTheDieLeftForBearingOff(ComputerTurn& turn, int selected) {
 }
 
 }  // namespace
+
+// A step that lands on a blot no record named still hits it, so that the
+// two sides never share a point.
+void PlayStep(ComputerTurn& turn, int from, int to) {
+  GameState& state = turn.state;
+  turn.host.AnimateStep(from, to);
+  if (PointState(state, to) == kPointPlayerBlot) SendToBar(turn, to);
+  state.Board(ComputerTop(state, from), from) = kEmpty;
+  state.Board(FreeSlot(state, to), to) = kComputerChecker;
+}
 
 void ApplySelectedMove(ComputerTurn& turn) {
   const int selected = turn.table.SelectedMove;

@@ -24,11 +24,6 @@ void UseDie(GameState& state, int (&v)[3], int k) {
   }
 }
 
-void EnterOn(ComputerTurn& turn, int entry) {
-  --turn.state.ComputerBar;
-  turn.host.AnimateStep(0, entry);
-}
-
 // The fifteenth checker is off: nothing is left to play.
 void AnnounceWin(ComputerTurn& turn) {
   turn.host.AnnounceComputerWin();
@@ -88,17 +83,14 @@ int EnterFromBar(ComputerTurn& turn) {
   for (int k = 1; k <= 2; ++k) {
     const int entry = kEntryBase - v[k];
     if (state.ComputerBar <= 0 || v[k] <= 0) continue;
-    if (state.Board(2, entry) != kEmpty || state.Board(1, entry) != kPlayerChecker) continue;
-    EnterOn(turn, entry);
-    state.Board(1, entry) = kComputerChecker;
-    ++state.PlayerBar;
+    if (PointState(state, entry) != kPointPlayerBlot) continue;
+    EnterOnPoint(turn, entry);
     UseDie(state, v, k);
   }
   for (int k = 1; k <= 2; ++k) {
     const int entry = kEntryBase - v[k];
     if (state.ComputerBar <= 0 || v[k] <= 0 || state.Board(1, entry) == kPlayerChecker) continue;
-    EnterOn(turn, entry);
-    state.Board(FreeSlot(state, entry), entry) = kComputerChecker;
+    EnterOnPoint(turn, entry);
     UseDie(state, v, k);
   }
   return state.ComputerBar > 0 || (v[1] == 0 && v[2] == 0) ? 1 : 0;
@@ -121,10 +113,33 @@ int BearOffPlay(ComputerTurn& turn) {
   }
   if (state.ThrowKind == 2) BearOffDoubles(turn, v);
   table.BearOffStage = 0;
-  if (state.ComputerOff < kCheckersPerSide) return v[1] == 0 && v[2] == 0 ? 1 : 0;
-  state.GamePhase = kComputerWon;
+  if (EndIfAllOff(turn)) return 1;
+  return v[1] == 0 && v[2] == 0 ? 1 : 0;
+}
+
+void EnterOnPoint(ComputerTurn& turn, int entry) {
+  GameState& state = turn.state;
+  --state.ComputerBar;
+  turn.host.AnimateStep(0, entry);
+  if (PointState(state, entry) == kPointPlayerBlot) {
+    state.Board(1, entry) = kComputerChecker;
+    ++state.PlayerBar;
+  } else {
+    state.Board(FreeSlot(state, entry), entry) = kComputerChecker;
+  }
+}
+
+bool BearOneOff(ComputerTurn& turn, int die) {
+  if (!BearOffWith(turn.state, die)) return false;
+  CountBorneOff(turn);
+  return true;
+}
+
+bool EndIfAllOff(ComputerTurn& turn) {
+  if (turn.state.ComputerOff < kCheckersPerSide) return false;
+  turn.state.GamePhase = kComputerWon;
   turn.host.ComputerWonGame();
-  return 1;
+  return true;
 }
 
 }  // namespace tavli

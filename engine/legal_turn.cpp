@@ -1,0 +1,160 @@
+#include "engine/legal_turn.h"
+
+#include <algorithm>
+
+namespace tavli {
+
+namespace {
+
+inline constexpr int kPlayerBarAt = kPoints;
+inline constexpr int kComputerBarAt = kPoints + 1;
+inline constexpr int kComputerOffAt = kPoints + 3;
+
+std::int8_t& On(Tally& t, int point) { return t.n[point - 1]; }
+int On(const Tally& t, int point) { return t.n[point - 1]; }
+
+// Lands a computer checker on point, hitting a lone player checker there.
+void Land(Tally& t, int point) {
+  if (On(t, point) == 1) {
+    On(t, point) = 0;
+    ++t.n[kPlayerBarAt];
+  }
+  --On(t, point);
+}
+
+bool AllHome(const Tally& t) {
+  if (t.n[kComputerBarAt] > 0) return false;
+  for (int point = 7; point <= kPoints; ++point)
+    if (On(t, point) < 0) return false;
+  return true;
+}
+
+bool NoneAbove(const Tally& t, int point) {
+  for (int p = point + 1; p <= 6; ++p)
+    if (On(t, p) < 0) return false;
+  return true;
+}
+
+// Plays one step with die from `from` on t when the rules allow it, and
+// says where it went.
+bool TryStep(Tally& t, int from, int die, LegalStep& step) {
+  int to = from - die;
+  if (from == kFromTheBar) {
+    if (On(t, to) >= 2) return false;
+    --t.n[kComputerBarAt];
+    Land(t, to);
+  } else if (to >= 1) {
+    if (On(t, from) >= 0 || On(t, to) >= 2) return false;
+    ++On(t, from);
+    Land(t, to);
+  } else {
+    // Off the board: all home, and a larger die only from the highest point.
+    if (On(t, from) >= 0 || !AllHome(t) || (to < 0 && !NoneAbove(t, from))) return false;
+    ++On(t, from);
+    ++t.n[kComputerOffAt];
+    to = kBorneOff;
+  }
+  step = {from, to, die};
+  return true;
+}
+
+// Walks every order of the dice. Steps of doubles go from sources in falling
+// order: any legal order of the same steps can be sorted so, since a step
+// from a lower point never opens the way for one from a higher point.
+class Search {
+ public:
+  Search(const GameState& state, int die1, int die2, bool stopWhenAllPlayed)
+      : start_(TallyOf(state)), stopWhenAllPlayed_(stopWhenAllPlayed) {
+    if (die1 == die2) {
+      full_ = 4;
+      order_ = {die1, die1, die1, die1};
+      Visit(start_, 0, kFromTheBar);
+    } else {
+      full_ = 2;
+      order_ = {die1, die2};
+      Visit(start_, 0, kFromTheBar);
+      order_ = {die2, die1};
+      if (!done_) Visit(start_, 0, kFromTheBar);
+      KeepTheLargerDie(std::max(die1, die2));
+    }
+  }
+
+  std::vector<LegalPlay> plays;
+  bool AllPlayed() const { return most_ == full_; }
+
+ private:
+  void Visit(const Tally& t, int depth, int highest) {
+    bool moved = false;
+    if (depth < full_) {
+      const int die = order_[depth];
+      const int top = t.n[kComputerBarAt] > 0 ? kFromTheBar : std::min(highest, kPoints);
+      const int bottom = t.n[kComputerBarAt] > 0 ? kFromTheBar : 1;
+      for (int from = top; from >= bottom && !done_; --from) {
+        Tally next = t;
+        if (!TryStep(next, from, die, path_[depth])) continue;
+        moved = true;
+        Visit(next, depth + 1, full_ == 4 ? from : kFromTheBar);
+      }
+    }
+    if (!moved) Record(t, depth);
+  }
+
+  void Record(const Tally& t, int depth) {
+    if (depth < most_) return;
+    if (depth > most_) {
+      plays.clear();
+      most_ = depth;
+    }
+    LegalPlay& play = plays.emplace_back();
+    play.after = t;
+    play.stepCount = depth;
+    std::copy_n(path_.begin(), depth, play.steps.begin());
+    done_ = stopWhenAllPlayed_ && depth == full_;
+  }
+
+  // Only one die can be played: the larger one when it can.
+  void KeepTheLargerDie(int larger) {
+    if (most_ != 1) return;
+    const auto larger_die = [&](const LegalPlay& p) { return p.steps[0].die == larger; };
+    if (std::any_of(plays.begin(), plays.end(), larger_die))
+      std::erase_if(plays, [&](const LegalPlay& p) { return !larger_die(p); });
+  }
+
+  Tally start_;
+  bool stopWhenAllPlayed_;
+  std::array<int, 4> order_{};
+  int full_ = 0;
+  int most_ = -1;
+  bool done_ = false;
+  std::array<LegalStep, 4> path_{};
+};
+
+}  // namespace
+
+Tally TallyOf(const GameState& state) {
+  Tally t;
+  for (int point = 1; point <= kPoints; ++point)
+    On(t, point) = static_cast<std::int8_t>(PlayerTop(state, point) - ComputerTop(state, point));
+  t.n[kPlayerBarAt] = static_cast<std::int8_t>(state.PlayerBar);
+  t.n[kComputerBarAt] = static_cast<std::int8_t>(state.ComputerBar);
+  t.n[kPoints + 2] = static_cast<std::int8_t>(state.PlayerOff);
+  t.n[kComputerOffAt] = static_cast<std::int8_t>(state.ComputerOff);
+  return t;
+}
+
+std::vector<LegalPlay> ListLegalPlays(const GameState& state, int die1, int die2) {
+  return Search(state, die1, die2, false).plays;
+}
+
+bool KeepsTheRules(const GameState& before, const GameState& after) {
+  const Tally played = TallyOf(after);
+  const std::vector<LegalPlay> plays = ListLegalPlays(before, before.Die1, before.Die2);
+  return std::any_of(plays.begin(), plays.end(),
+                     [&](const LegalPlay& play) { return play.after == played; });
+}
+
+bool EveryDiePlayable(const GameState& state, int die1, int die2) {
+  return Search(state, die1, die2, true).AllPlayed();
+}
+
+}  // namespace tavli
