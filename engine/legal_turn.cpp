@@ -40,9 +40,11 @@ bool NoneAbove(const Tally& t, int point) {
 bool TryStep(Tally& t, int from, int die, LegalStep& step) {
   int to = from - die;
   if (from == kFromTheBar) {
-    if (On(t, to) >= 2) return false;
+    if (t.n[kComputerBarAt] <= 0 || On(t, to) >= 2) return false;
     --t.n[kComputerBarAt];
     Land(t, to);
+  } else if (from < 1 || from > kPoints || t.n[kComputerBarAt] > 0) {
+    return false;
   } else if (to >= 1) {
     if (On(t, from) >= 0 || On(t, to) >= 2) return false;
     ++On(t, from);
@@ -63,24 +65,19 @@ bool TryStep(Tally& t, int from, int die, LegalStep& step) {
 // from a lower point never opens the way for one from a higher point.
 class Search {
  public:
-  Search(const GameState& state, int die1, int die2, bool stopWhenAllPlayed)
-      : start_(TallyOf(state)), stopWhenAllPlayed_(stopWhenAllPlayed) {
-    if (die1 == die2) {
-      full_ = 4;
-      order_ = {die1, die1, die1, die1};
-      Visit(start_, 0, kFromTheBar);
-    } else {
-      full_ = 2;
-      order_ = {die1, die2};
-      Visit(start_, 0, kFromTheBar);
-      order_ = {die2, die1};
-      if (!done_) Visit(start_, 0, kFromTheBar);
-      KeepTheLargerDie(std::max(die1, die2));
+  Search(const Tally& start, const DiceToPlay& dice, bool stopWhenAllPlayed)
+      : stopWhenAllPlayed_(stopWhenAllPlayed), full_(dice.count) {
+    order_ = dice.values;
+    Visit(start, 0, kFromTheBar);
+    if (full_ == 2 && order_[0] != order_[1]) {
+      std::swap(order_[0], order_[1]);
+      if (!done_) Visit(start, 0, kFromTheBar);
+      KeepTheLargerDie(std::max(order_[0], order_[1]));
     }
   }
 
   std::vector<LegalPlay> plays;
-  bool AllPlayed() const { return most_ == full_; }
+  int Most() const { return most_; }
 
  private:
   void Visit(const Tally& t, int depth, int highest) {
@@ -93,7 +90,7 @@ class Search {
         Tally next = t;
         if (!TryStep(next, from, die, path_[depth])) continue;
         moved = true;
-        Visit(next, depth + 1, full_ == 4 ? from : kFromTheBar);
+        Visit(next, depth + 1, OneValue() ? from : kFromTheBar);
       }
     }
     if (!moved) Record(t, depth);
@@ -112,6 +109,8 @@ class Search {
     done_ = stopWhenAllPlayed_ && depth == full_;
   }
 
+  bool OneValue() const { return full_ > 2 || (full_ == 2 && order_[0] == order_[1]); }
+
   // Only one die can be played: the larger one when it can.
   void KeepTheLargerDie(int larger) {
     if (most_ != 1) return;
@@ -120,10 +119,9 @@ class Search {
       std::erase_if(plays, [&](const LegalPlay& p) { return !larger_die(p); });
   }
 
-  Tally start_;
   bool stopWhenAllPlayed_;
   std::array<int, 4> order_{};
-  int full_ = 0;
+  int full_;
   int most_ = -1;
   bool done_ = false;
   std::array<LegalStep, 4> path_{};
@@ -142,8 +140,51 @@ Tally TallyOf(const GameState& state) {
   return t;
 }
 
+DiceToPlay DiceToPlay::Thrown(int die1, int die2) {
+  if (die1 == die2) return {{die1, die1, die1, die1}, 4};
+  return {{die1, die2, 0, 0}, 2};
+}
+
+DiceToPlay DiceToPlay::Without(int die) const {
+  DiceToPlay rest;
+  bool taken = false;
+  for (int i = 0; i < count; ++i) {
+    if (!taken && values[i] == die) {
+      taken = true;
+      continue;
+    }
+    rest.values[rest.count++] = values[i];
+  }
+  return rest;
+}
+
+bool PlayDie(Tally& t, int from, int die) {
+  LegalStep step;
+  return TryStep(t, from, die, step);
+}
+
+int MostDicePlayable(const Tally& t, const DiceToPlay& dice) {
+  const Search search(t, dice, true);
+  return search.Most();
+}
+
+bool StepKeepsTheRules(const Tally& before, const Tally& after, const DiceToPlay& dice, int die) {
+  const int most = MostDicePlayable(before, dice);
+  if (1 + MostDicePlayable(after, dice.Without(die)) != most) return false;
+  if (most != 1 || dice.count != 2 || dice.values[0] == dice.values[1]) return true;
+  const int larger = std::max(dice.values[0], dice.values[1]);
+  if (die == larger) return true;
+  // The smaller die may end where the larger would, as when the last checker
+  // comes off: then nobody can tell them apart.
+  for (int from = kFromTheBar; from >= 1; --from) {
+    Tally t = before;
+    if (PlayDie(t, from, larger) && t == after) return true;
+  }
+  return MostDicePlayable(before, DiceToPlay{{larger}, 1}) == 0;
+}
+
 std::vector<LegalPlay> ListLegalPlays(const GameState& state, int die1, int die2) {
-  return Search(state, die1, die2, false).plays;
+  return Search(TallyOf(state), DiceToPlay::Thrown(die1, die2), false).plays;
 }
 
 bool KeepsTheRules(const GameState& before, const GameState& after) {
@@ -154,7 +195,8 @@ bool KeepsTheRules(const GameState& before, const GameState& after) {
 }
 
 bool EveryDiePlayable(const GameState& state, int die1, int die2) {
-  return Search(state, die1, die2, true).AllPlayed();
+  const DiceToPlay dice = DiceToPlay::Thrown(die1, die2);
+  return MostDicePlayable(TallyOf(state), dice) == dice.count;
 }
 
 }  // namespace tavli

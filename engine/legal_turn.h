@@ -39,6 +39,27 @@ struct LegalPlay {
   int stepCount = 0;
 };
 
+// The dice a turn still has to play: one or two values, or up to four of
+// one value on doubles.
+struct DiceToPlay {
+  std::array<int, 4> values{};
+  int count = 0;
+  static DiceToPlay Thrown(int die1, int die2);
+  DiceToPlay Without(int die) const;  // one die of that value played
+};
+
+// Plays one step of the computer with die from point `from` (kFromTheBar for
+// the bar) on t, when the rules allow it. Returns whether it did.
+bool PlayDie(Tally& t, int from, int die);
+
+// The most of the dice that can still be played from t, in any order.
+int MostDicePlayable(const Tally& t, const DiceToPlay& dice);
+
+// Whether the step with `die` that turned `before` into `after` still lets
+// the turn play as many dice as the rules want: as many as can be played,
+// and the larger of two dice when only one of them can.
+bool StepKeepsTheRules(const Tally& before, const Tally& after, const DiceToPlay& dice, int die);
+
 // Every legal play of the computer's throw die1-die2 from state, with the
 // most steps the throw allows (none when nothing can be played: one empty
 // play). The same position may be reached by several plays.

@@ -146,6 +146,7 @@ class Game : private EngineHost {
   void LeftClickPlace(int place);
   void ShowSelection(int point);
   bool CompleteStep(int mode);
+  bool RefusedByTheRules(bool first);
   bool OneStrokeForBothDice();
   void EndOfPair();
   void EndPlayerTurn();

@@ -2,10 +2,13 @@
 // the source, a second the destination; a right click enters from the bar or
 // bears off in one click. Two steps make a pair; doubles are two pairs.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "game/checker_images.h"
+#include "engine/legal_turn.h"
 #include "game/game.h"
+#include "state/position_text.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
@@ -15,6 +18,21 @@ namespace tavli {
 namespace {
 
 constexpr int kSlotsWithPicture = 5;
+
+int StepLength(int from, int to) {
+  return from == kBarOrOff ? to : to == kBarOrOff ? kPoints + 1 - from : to - from;
+}
+
+// The die a step takes: the die of its length, else, bearing off from the
+// lowest point, the smallest die larger than needed; 0 for none.
+int DieOfStep(int length, bool bearOff, std::span<const int> dice) {
+  if (std::find(dice.begin(), dice.end(), length) != dice.end()) return length;
+  int die = 0;
+  if (bearOff)
+    for (const int d : dice)
+      if (d > length && (die == 0 || d < die)) die = d;
+  return die;
+}
 
 }  // namespace
 
@@ -139,7 +157,7 @@ bool Game::CompleteStep(int mode) {
   const bool first = mode == kStepOne;
   (first ? move.FR2 : move.FR1) = 0;
   (first ? move.TO2 : move.TO1) = 0;
-  if (CheckStep(mode) != kStepAllowed) {
+  if (CheckStep(mode) != kStepAllowed || RefusedByTheRules(first)) {
     DrawBoard();
     clicks_.ClickStage = first ? 0 : 2;
     state_.TurnFlag = 1;
@@ -152,6 +170,38 @@ bool Game::CompleteStep(int mode) {
   const int to = first ? move.TO1 : move.TO2;
   if (to > 0) PlayLandingSound(persona_);
   MarkDieUsed(from, to);
+  return true;
+}
+
+// The step tests judge a step alone; the rules also want every die played
+// that can be, and the larger die when only one of two can. A step after
+// which the turn could play fewer is refused with a beep and a word of why.
+// The rules are read with the player as the mover on the mirrored board.
+bool Game::RefusedByTheRules(bool first) {
+  const PendingMove& move = clicks_.pending;
+  const int from = first ? move.FR1 : move.FR2;
+  const int to = first ? move.TO1 : move.TO2;
+  const int length = StepLength(from, to);
+  // One stroke for both dice plays them both.
+  if (state_.ThrowKind == 1 && state_.Die1 > 0 && state_.Die2 > 0 &&
+      length == state_.Die1 + state_.Die2)
+    return false;
+  DiceToPlay dice;
+  if (state_.ThrowKind == 2) {
+    dice = DiceToPlay::Thrown(state_.Die1, state_.Die2);  // the first pair of doubles
+    if (!first) dice = dice.Without(state_.Die1);
+  } else {
+    for (const int d : {state_.Die1, state_.Die2})
+      if (d > 0) dice.values[dice.count++] = d;
+  }
+  const int die = DieOfStep(length, to == kBarOrOff, std::span(dice.values.data(), dice.count));
+  const Tally before = TallyOf(Mirrored(state_));
+  Tally after = before;
+  if (die == 0 || !PlayDie(after, from == kBarOrOff ? kFromTheBar : kPoints + 1 - from, die))
+    return false;
+  if (StepKeepsTheRules(before, after, dice, die)) return false;
+  persona_.screen.Beep();
+  persona_.screen.SetMessageLine(std::string(kPlayEveryDie.In(settings_.LangBase)));
   return true;
 }
 
@@ -172,15 +222,9 @@ bool Game::OneStrokeForBothDice() {
 // than needed. The first pair of doubles is counted by the stage alone.
 void Game::MarkDieUsed(int from, int to) {
   if (state_.ThrowKind != 1) return;
-  const int length = from == kBarOrOff ? to : to == kBarOrOff ? 25 - from : to - from;
-  i16* die = nullptr;
-  for (i16* d : {&state_.Die1, &state_.Die2})
-    if (!die && *d == length) die = d;
-  if (!die && to == kBarOrOff) {
-    for (i16* d : {&state_.Die1, &state_.Die2})
-      if (*d > length && (!die || *d < *die)) die = d;
-  }
-  if (die) *die = 0;
+  const int dice[] = {state_.Die1, state_.Die2};
+  const int die = DieOfStep(StepLength(from, to), to == kBarOrOff, dice);
+  if (die > 0) (state_.Die1 == die ? state_.Die1 : state_.Die2) = 0;
 }
 
 // After the second step of a pair: an ordinary throw ends the turn; the first

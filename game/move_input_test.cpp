@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_fixture.h"
+#include "persona/fixed_texts.h"
 
 namespace tavli {
 namespace {
@@ -214,6 +215,36 @@ TEST_F(MoveInput, TheClickThatMakesThePlayerPassIsSpentOnThePass) {
   RightClick(3);
   EXPECT_EQ(State().PlayerBar, 0) << "the entry is the turn's first step";
   EXPECT_EQ(Clicks().ClickStage, 2);
+}
+
+// Every die that can be played must be, and the larger when only one of two
+// can: a step after which the turn could play fewer is refused with a word
+// of why, and the step the rules want is taken.
+TEST_F(MoveInput, AStepThatWouldLeaveADieUnplayedIsRefused) {
+  struct Case {
+    const char* what;
+    const char* position;
+    int from, to;  // 0 from: a right click entering on `to`
+    bool refused;
+  };
+  const char* oneDiePlays = "p 1:1 19:1 22:4 23:7 24:2; c 4:5 5:3 6:3 11:2 13:1 18:1; dice 3-4";
+  const char* fromTheBar = "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5";
+  for (const Case& c : {Case{"the smaller die where only one plays", oneDiePlays, 19, 22, true},
+                        Case{"the larger die", oneDiePlays, 19, 23, false},
+                        Case{"entering with the 1 blocks the 5", fromTheBar, 0, 1, true},
+                        Case{"entering with the 5 lets the 1 play", fromTheBar, 0, 5, false}}) {
+    SCOPED_TRACE(c.what);
+    GameProbe::PlayerToMove(game, c.position);
+    screen.messageLine.clear();
+    const int beeps = screen.beeps;
+    const GameState before = State();
+    if (c.from == 0) RightClick(c.to);
+    else Step(c.from, c.to);
+    EXPECT_EQ(screen.messageLine == kPlayEveryDie.english, c.refused) << screen.messageLine;
+    EXPECT_EQ(screen.beeps > beeps, c.refused);
+    EXPECT_EQ(Clicks().ClickStage, c.refused ? 0 : 2);
+    EXPECT_EQ(State().Board == before.Board, c.refused);
+  }
 }
 
 struct Win {

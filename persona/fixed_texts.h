@@ -93,6 +93,12 @@ inline constexpr BilingualText kPipCounts{"Πόντοι: Βελίσα %1 · Εσ
 inline constexpr BilingualText kBarMarkCaption{"Να φαίνεται η μπάρα", "Show The Bar"};
 inline constexpr BilingualText kOnTheBar{"Μπάρα %1", "Bar %1"};
 
+// A step refused because after it fewer dice could be played than the
+// throw allows, or the smaller die where only the larger may be.
+inline constexpr BilingualText kPlayEveryDie{
+    "Παίζεις όσα ζάρια μπορείς: και τα δύο αν γίνεται, αλλιώς το μεγάλο.",
+    "Play every die you can: both if you can, else the larger one."};
+
 // A link the desktop could not open: its address follows, to be copied.
 inline constexpr BilingualText kLinkNotOpened{"Δεν άνοιξε η σελίδα. Αντέγραψε τη διεύθυνση:",
                                               "The page did not open. Copy its address:"};

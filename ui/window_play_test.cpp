@@ -252,7 +252,9 @@ TEST_F(WindowPlayTest, RandomClicksPlayWholeGamesOfPlakotoAndFevga) {
     EXPECT_GT(played.finishedGames, 10);  // a game of Φεύγα takes about 100 turns
     EXPECT_GT(played.turnsChecked, 1000);
     EXPECT_GT(played.withComputerOff, 100);
-    if (variant == Variant::Plakoto) EXPECT_GT(played.withPin, 1000);
+    if (variant == Variant::Plakoto) {
+      EXPECT_GT(played.withPin, 1000);
+    }
   }
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
