@@ -1,12 +1,14 @@
 // Whole games played by clicks, headless: a scripted player throws by a
 // click on a die or on the drink, then tries the steps its dice allow until
 // the game takes one, and passes when none is left. The board must hold
-// together after every click, no turn of the player may go further than its
-// throw, and every game must end and be logged.
+// together after every click, every turn of the player must be a play the
+// rules allow and go no further than its throw, and every game must end and
+// be logged.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "engine/legal_turn.h"
 #include "game/game_fixture.h"
 #include "persona/fixed_texts.h"
 #include "testing/turn_pips.h"
@@ -86,12 +88,21 @@ class PipWatchingScreen : public ScriptedScreen {
     ScriptedScreen::Refresh();
     if (game != nullptr && game->State().TurnFlag == 0) Close();
   }
+  void Open(const GameState& state) {
+    if (!pips.IsOpen()) turnStart = state;
+    pips.Open(state);
+  }
   void Close() {
+    const bool open = pips.IsOpen();
     if (auto wrong = pips.Close(game->State())) ADD_FAILURE() << *wrong << "\n" << game->State();
+    if (open && !KeepsTheRules(Mirrored(turnStart), Mirrored(game->State())))
+      ADD_FAILURE() << "a turn of " << turnStart.Die1 << "-" << turnStart.Die2
+                    << " the rules do not allow, from\n" << turnStart << "to\n" << game->State();
   }
 
   const Game* game = nullptr;
   TurnPips pips;
+  GameState turnStart;  // the player's, when the turn was opened
 };
 
 struct Variant {
@@ -132,7 +143,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
       player.Act();
       const GameState& state = game.State();
       if (state.GamePhase == kInPlay && state.TurnFlag == 1 && state.Die1 + state.Die2 > 0)
-        screen.pips.Open(state);
+        screen.Open(state);
       if (state.GamePhase != kInPlay) screen.Close();
       const auto broken = BrokenInvariant(game.State());
       ASSERT_EQ(broken, std::nullopt) << *broken << " after event " << events << "\n"
