@@ -65,14 +65,17 @@ bool TryStep(Tally& t, int from, int die, LegalStep& step) {
 // from a lower point never opens the way for one from a higher point.
 class Search {
  public:
-  Search(const Tally& start, const DiceToPlay& dice, bool stopWhenAllPlayed)
-      : stopWhenAllPlayed_(stopWhenAllPlayed), full_(dice.count) {
+  // kCount only counts the most dice playable, and stops once all are.
+  enum Purpose { kCount, kList };
+
+  Search(const Tally& start, const DiceToPlay& dice, Purpose purpose)
+      : listing_(purpose == kList), full_(dice.count) {
     order_ = dice.values;
     Visit(start, 0, kFromTheBar);
     if (full_ == 2 && order_[0] != order_[1]) {
       std::swap(order_[0], order_[1]);
       if (!done_) Visit(start, 0, kFromTheBar);
-      KeepTheLargerDie(std::max(order_[0], order_[1]));
+      if (listing_) KeepTheLargerDie(std::max(order_[0], order_[1]));
     }
   }
 
@@ -102,11 +105,14 @@ class Search {
       plays.clear();
       most_ = depth;
     }
+    if (!listing_) {
+      done_ = depth == full_;
+      return;
+    }
     LegalPlay& play = plays.emplace_back();
     play.after = t;
     play.stepCount = depth;
     std::copy_n(path_.begin(), depth, play.steps.begin());
-    done_ = stopWhenAllPlayed_ && depth == full_;
   }
 
   bool OneValue() const { return full_ > 2 || (full_ == 2 && order_[0] == order_[1]); }
@@ -119,7 +125,7 @@ class Search {
       std::erase_if(plays, [&](const LegalPlay& p) { return !larger_die(p); });
   }
 
-  bool stopWhenAllPlayed_;
+  bool listing_;
   std::array<int, 4> order_{};
   int full_;
   int most_ = -1;
@@ -164,8 +170,7 @@ bool PlayDie(Tally& t, int from, int die) {
 }
 
 int MostDicePlayable(const Tally& t, const DiceToPlay& dice) {
-  const Search search(t, dice, true);
-  return search.Most();
+  return Search(t, dice, Search::kCount).Most();
 }
 
 bool StepKeepsTheRules(const Tally& before, const Tally& after, const DiceToPlay& dice, int die) {
@@ -184,7 +189,7 @@ bool StepKeepsTheRules(const Tally& before, const Tally& after, const DiceToPlay
 }
 
 std::vector<LegalPlay> ListLegalPlays(const GameState& state, int die1, int die2) {
-  return Search(TallyOf(state), DiceToPlay::Thrown(die1, die2), false).plays;
+  return Search(TallyOf(state), DiceToPlay::Thrown(die1, die2), Search::kList).plays;
 }
 
 bool KeepsTheRules(const GameState& before, const GameState& after) {
