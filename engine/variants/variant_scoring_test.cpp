@@ -52,6 +52,8 @@ TEST(VariantTerms, EachTermPrefersWhatItsCommentSays) {
        "p 1:15; c 13:11 2:1 3:1 4:1 5:1", "p 1:15; c 13:11 4:1 8:1 10:1 12:1"},
       {"Φεύγα: past the opposing points", BlockedAheadPenalty, "p 1:5 14:5 15:5; c 13:15",
        "p 1:5 14:5 15:5; c 13:13 12:2", "p 1:5 14:5 15:5; c 13:13 20:2"},
+      {"Φεύγα: the stragglers come home", OutsidePipsPenalty, "p 1:15; c 8:13 20:2",
+       "p 1:15; c 8:13 20:1 23:1", "p 1:15; c 8:12 11:1 20:2"},
       {"checkers borne off", BorneOffBonus, "p 20:15; c 1:15", "p 20:15; c 1:13; off 0 2",
        "p 20:15; c 1:15"},
       {"no tall stacks", StacksPenalty, "p 1:15; c 24:15", "p 1:15; c 24:9 6:3 5:3",
