@@ -28,19 +28,10 @@ int BlockedAheadPenalty(const TurnFacts& turn, const PlayFacts& play) {
   return -kBlockedLanding * blocked;
 }
 
-// Pips played inside the home quarter while checkers are still outside are
-// pips the stragglers did not get.
-int OutsidePipsPenalty(const TurnFacts&, const PlayFacts& play) {
-  int pips = 0;
-  for (int k = 7; k <= kPoints; ++k) pips += play.after[k] * (k - 6);
-  return -kOutsidePip * pips;
-}
-
 int ScoreFevgaPlay(const TurnFacts& turn, const PlayFacts& play, std::string* report) {
   int S = 0;
   S = AddTerm(S, "BlocksAhead", BlocksAheadBonus(turn, play), report);
   S = AddTerm(S, "BlockedAhead", BlockedAheadPenalty(turn, play), report);
-  S = AddTerm(S, "OutsidePips", OutsidePipsPenalty(turn, play), report);
   return AddRaceTerms(S, turn, play, report);
 }
 

@@ -9,6 +9,14 @@ namespace tavli {
 // Every checker off is one the opponent has to match.
 int BorneOffBonus(const TurnFacts&, const PlayFacts& play) { return kBorneOff * play.after[0]; }
 
+// Pips played inside the home quarter while checkers are still outside are
+// pips the stragglers did not get.
+int OutsidePipsPenalty(const TurnFacts&, const PlayFacts& play) {
+  int pips = 0;
+  for (int k = 7; k <= kPoints; ++k) pips += play.after[k] * (k - 6);
+  return -kOutsidePip * pips;
+}
+
 // Checkers at home can bear off; the sooner all are in, the sooner it starts.
 int HomeBonus(const TurnFacts&, const PlayFacts& play) {
   int home = 0;
@@ -26,6 +34,7 @@ int StacksPenalty(const TurnFacts&, const PlayFacts& play) {
 }
 
 int AddRaceTerms(int S, const TurnFacts& turn, const PlayFacts& play, std::string* report) {
+  S = AddTerm(S, "OutsidePips", OutsidePipsPenalty(turn, play), report);
   S = AddTerm(S, "Stacks", StacksPenalty(turn, play), report);
   S = AddTerm(S, "Home", HomeBonus(turn, play), report);
   return AddTerm(S, "BorneOff", BorneOffBonus(turn, play), report);

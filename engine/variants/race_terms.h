@@ -1,16 +1,17 @@
-// The judgement both variants share: bearing off, coming home, and not
-// piling checkers on one point.
+// The judgement both variants share: bringing the stragglers home, bearing
+// off, coming home, and not piling checkers on one point.
 #pragma once
 
 #include "engine/variants/scoring_facts.h"
 
 namespace tavli {
 
+int OutsidePipsPenalty(const TurnFacts& turn, const PlayFacts& play);
 int BorneOffBonus(const TurnFacts& turn, const PlayFacts& play);
 int HomeBonus(const TurnFacts& turn, const PlayFacts& play);
 int StacksPenalty(const TurnFacts& turn, const PlayFacts& play);
 
-// The three added to S in the report's order, as every variant ends its sum.
+// The four added to S in the report's order, as every variant ends its sum.
 int AddRaceTerms(int S, const TurnFacts& turn, const PlayFacts& play, std::string* report);
 
 }  // namespace tavli

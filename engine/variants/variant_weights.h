@@ -30,9 +30,9 @@ inline constexpr int kMadePointsInARow  = 4;    // per neighbouring pair of such
 inline constexpr int kBlockAhead        = 15;   // per point held within six pips ahead of opposing checkers
 inline constexpr std::array<int, 6> kBlocksInARow{0, 0, 5, 6, 10, 15};  // per run of 2..5 such points
 inline constexpr int kBlockedLanding    = 2;    // per checker and opposing point in the six ahead of it
-inline constexpr int kOutsidePip        = 4;    // per pip the checkers outside home still have to go to reach it
 
 // Both.
+inline constexpr int kOutsidePip        = 4;    // per pip the checkers outside home still have to go to reach it
 inline constexpr int kBorneOff          = 12;   // per checker borne off
 inline constexpr int kHomeChecker       = 1;    // per checker in the home quarter
 inline constexpr int kStackLimit        = 3;    // checkers on a point before it counts as a stack
