@@ -446,12 +446,7 @@ TEST_F(WindowTest, PinsAndTheFevgaRaceAreDrawnAsTheBoardHasThem) {
 // says "Bar" while a checker waits there.
 TEST_F(WindowTest, TheBarLabelSaysWhenATrayShowsTheBar) {
   for (const i16 lang : {kLangGreek, kLangEnglish}) {
-    settings_ = Settings{};
-    settings_.LangChoice = lang;
-    Open();
-    Trigger("NewGame");
-    GameProbe::PlayerToMove(Window().GetGame(),
-                            "p 1:1 12:5 17:3 19:5; c 24:1 13:5 8:3 6:5; bar 1 1; dice 3-1");
+    PlayerToMoveIn(lang, "p 1:1 12:5 17:3 19:5; c 24:1 13:5 8:3 6:5; bar 1 1; dice 3-1");
     Trigger("BarMark");
     const QString bar = Fixed(kOnTheBar.In(settings_.LangBase)).arg(1);
     for (int side : {1, 2}) {
@@ -464,6 +459,19 @@ TEST_F(WindowTest, TheBarLabelSaysWhenATrayShowsTheBar) {
     EXPECT_TRUE(Table().BarLabel(2)->isVisibleTo(&Table()));
     Trigger("BarMark");
     EXPECT_FALSE(Table().BarLabel(2)->isVisibleTo(&Table()));
+  }
+}
+
+// A step that would leave a die unplayed is refused in the window too, and
+// the message line says why in the window's language.
+TEST_F(WindowTest, TheMessageLineSaysWhyAStepAgainstTheDiceIsRefused) {
+  for (const i16 lang : {kLangGreek, kLangEnglish}) {
+    PlayerToMoveIn(lang, "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5");
+    ClickImage(checker_image::Of(1, 1), Qt::RightButton);  // the 1 would block the 5
+    EXPECT_EQ(State().PlayerBar, 1);
+    EXPECT_EQ(Window().Strip().MessageLine(), Fixed(kPlayEveryDie.In(settings_.LangBase)));
+    ClickImage(checker_image::Of(1, 5), Qt::RightButton);  // the 5 lets the 1 play
+    EXPECT_EQ(State().PlayerBar, 0);
   }
 }
 

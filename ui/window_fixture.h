@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_probe.h"
 #include "persona/resource_names.h"
 #include "state/position_text.h"
 #include "ui/board_view.h"
@@ -56,6 +57,16 @@ class WindowFixture : public testing::Test {
     const Answer answer = answers_.front();
     answers_.pop_front();
     return answer;
+  }
+
+  // A fresh window in the language chosen, with the player to move in
+  // position (the short form of GameProbe::PlayerToMove).
+  void PlayerToMoveIn(i16 langChoice, std::string_view position) {
+    settings_ = Settings{};
+    settings_.LangChoice = langChoice;
+    Open();
+    Trigger("NewGame");
+    GameProbe::PlayerToMove(window_->GetGame(), position);
   }
 
   MainWindow& Window() { return *window_; }
