@@ -2,6 +2,7 @@
 # make test: install what is missing, build, run every test.
 # make bench: the benchmarks.
 # make fuzz: build the readers' fuzz target with clang and run it for FUZZ_SECONDS.
+# make format: lay the sources out as .clang-format says (make test checks it).
 # make sanitize: every test and 10000 games of self-play under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD ?= build
@@ -10,7 +11,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 
-.PHONY: run test build deps bench fuzz sanitize clean
+.PHONY: run test build deps bench fuzz sanitize format clean
 
 run: build
 	$(BUILD)/ui/tavli
@@ -24,6 +25,9 @@ build: deps
 
 deps:
 	scripts/install-deps
+
+format:
+	scripts/check-format --fix
 
 bench: build
 	$(BUILD)/bench/tavli-bench

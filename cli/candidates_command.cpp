@@ -40,7 +40,8 @@ int RunCandidatesCommand(const Arguments& given) {
   for (int c = 1; c <= table.MoveCount; ++c) {
     if (!table.IsCandidate(c)) continue;
     std::cout << c;
-    for (int s = 1; s <= 4; ++s) std::cout << ' ' << table.MoveFrom(s, c) << '-' << table.MoveTo(s, c);
+    for (int s = 1; s <= 4; ++s)
+      std::cout << ' ' << table.MoveFrom(s, c) << '-' << table.MoveTo(s, c);
     std::cout << " hits";
     for (int k = 1; k <= 4; ++k) std::cout << ' ' << table.MoveHit(k, c);
     std::cout << " score " << table.MoveScore(c) << (table.shortened[c] ? " shortened" : "")

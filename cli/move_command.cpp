@@ -25,12 +25,15 @@ int RunMoveCommand(const Arguments& given) {
   if (*variant != Variant::Portes) return RunVariantMove(args, *variant, kUsage);
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--seed")) return Usage(kUsage);
   auto state = ParseComputerThrow(args[0], args[1], args[2]);
-  const auto seed = args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);
+  const auto seed =
+      args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);
   if (!state || !seed) return Usage(kUsage);
 
   Random rng;
-  if (args.size() == 5) rng.Seed(static_cast<std::uint64_t>(*seed));
-  else rng.SeedFromClock(std::chrono::system_clock::now());
+  if (args.size() == 5)
+    rng.Seed(static_cast<std::uint64_t>(*seed));
+  else
+    rng.SeedFromClock(std::chrono::system_clock::now());
   TurnScratch scratch;
   ClearMoveTable(scratch.table, *state);
   ComputerTurn turn = scratch.TurnOn(*state, rng);

@@ -62,7 +62,8 @@ bool SelfPlay::PlayTurn(GameState& board, int side) {
 
 bool SelfPlay::PlayGame(SelfPlayTally& tally) {
   GameState board = InitialPosition();
-  for (Side& side : sides_) side = Side{0, static_cast<i16>(CInt(Int(4 * rng_.Rnd() + 1)) == 2 ? -1 : 0)};
+  for (Side& side : sides_)
+    side = Side{0, static_cast<i16>(CInt(Int(4 * rng_.Rnd() + 1)) == 2 ? -1 : 0)};
   ++tally.games;
   int mover = OpeningRoll();
   for (long turn = 1;; ++turn) {

@@ -78,8 +78,10 @@ int RunSelfPlayCommand(const Arguments& args) {
     if (!transcript) return CannotWrite(*transcriptFile);
   }
   Random rng;
-  if (seed) rng.Seed(static_cast<std::uint64_t>(*seed));
-  else rng.SeedFromClock(std::chrono::system_clock::now());
+  if (seed)
+    rng.Seed(static_cast<std::uint64_t>(*seed));
+  else
+    rng.SeedFromClock(std::chrono::system_clock::now());
   std::ofstream* lines = transcriptFile ? &transcript : nullptr;
   const PlayerKind second = opponent.value_or(PlayerKind::Engine);
 

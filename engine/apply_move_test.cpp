@@ -71,24 +71,25 @@ TEST(ApplySelectedMoveTest, AOneStepPlayLeavesTheOtherDieForBearingOff) {
 // ordinary throw.
 TEST(ApplySelectedMoveTest, EveryHitDrawsTheChanceOfARemark) {
   for (const bool doubles : {true, false})
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    TurnFixture f(doubles ? "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-2"
-                          : "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-4", seed);
-    SetCandidate(f.table, 1, {{22, 20}, {22, 18}});
-    f.table.MoveHit(1, 1) = 20;
-    f.table.MoveHit(2, 1) = 18;
-    Random expected(seed);
-    std::vector<std::string> remarks;
-    for (int hit = 0; hit < 2; ++hit)
-      if (1 + Int(5 * expected.Rnd()) == 2) remarks.push_back(doubles ? "remark" : "remark line");
-    ApplySelectedMove(f.turn);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      TurnFixture f(doubles ? "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-2"
+                            : "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-4",
+                    seed);
+      SetCandidate(f.table, 1, {{22, 20}, {22, 18}});
+      f.table.MoveHit(1, 1) = 20;
+      f.table.MoveHit(2, 1) = 18;
+      Random expected(seed);
+      std::vector<std::string> remarks;
+      for (int hit = 0; hit < 2; ++hit)
+        if (1 + Int(5 * expected.Rnd()) == 2) remarks.push_back(doubles ? "remark" : "remark line");
+      ApplySelectedMove(f.turn);
 
-    std::vector<std::string> made;
-    for (const auto& call : f.host.calls)
-      if (call.starts_with("remark")) made.push_back(call);
-    ASSERT_EQ(made, remarks) << "seed " << seed;
-    ASSERT_EQ(f.rng.Rnd(), expected.Rnd()) << "seed " << seed;
-  }
+      std::vector<std::string> made;
+      for (const auto& call : f.host.calls)
+        if (call.starts_with("remark")) made.push_back(call);
+      ASSERT_EQ(made, remarks) << "seed " << seed;
+      ASSERT_EQ(f.rng.Rnd(), expected.Rnd()) << "seed " << seed;
+    }
 }
 
 TEST(ApplySelectedMoveTest, AStepLandingOnAnUnrecordedBlotHitsIt) {

@@ -81,10 +81,8 @@ TEST(BearOffTest, DoublesTurnOrdinaryAfterTheSecondCheckerAndUseTheDiceAfter) {
     int throwKind, die1, die2, result;
   };
   const Case cases[] = {
-      {"p 24:15; c 2:1 4:14; dice 2-2", 2, 2, 2, 0},
-      {"p 24:15; c 2:2 4:13; dice 2-2", 1, 2, 2, 0},
-      {"p 24:15; c 2:3 4:12; dice 2-2", 1, 0, 2, 0},
-      {"p 24:15; c 2:4 4:11; dice 2-2", 1, 0, 0, 1},
+      {"p 24:15; c 2:1 4:14; dice 2-2", 2, 2, 2, 0}, {"p 24:15; c 2:2 4:13; dice 2-2", 1, 2, 2, 0},
+      {"p 24:15; c 2:3 4:12; dice 2-2", 1, 0, 2, 0}, {"p 24:15; c 2:4 4:11; dice 2-2", 1, 0, 0, 1},
       {"p 24:15; c 2:15; dice 2-2", 1, 0, 0, 1},
   };
   for (const Case& c : cases) {

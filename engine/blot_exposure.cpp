@@ -61,15 +61,13 @@ int SomeStepLandsAlone(const GameState& state, const Candidate& move, SourceTest
 }  // namespace
 
 int MakesNewBlot(const GameState& state, const Candidate& move) {
-  return SomeStepLandsAlone(state, move, [&](int source) {
-    return state.Board(2, source) == kComputerChecker;
-  });
+  return SomeStepLandsAlone(state, move,
+                            [&](int source) { return state.Board(2, source) == kComputerChecker; });
 }
 
 int MovesBlotAlone(const GameState& state, const Candidate& move) {
-  return SomeStepLandsAlone(state, move, [&](int source) {
-    return state.Board(2, source) == kEmpty;
-  });
+  return SomeStepLandsAlone(state, move,
+                            [&](int source) { return state.Board(2, source) == kEmpty; });
 }
 
 // Creating a new blot is worse when the computer already has blots and this
@@ -94,9 +92,12 @@ int LandingChecks(int S, const ScoringContext& at, int target, int hits) {
   const bool threatened = reachable || state.PlayerBar > 0;
   if (target >= 16) S = Damp(S, kLandingFarEmpty, LF);
   if (target >= 13 && target <= 15 && reachable) {
-    if (distance >= 0 && distance <= 6) S = Damp(S, kLandingOuterNear, LF);
-    else if (distance >= 7 && distance <= 9) S = Damp(S, kLandingOuterMiddle, LF);
-    else if (distance >= 10) S = Damp(S, kLandingOuterFar, LF);
+    if (distance >= 0 && distance <= 6)
+      S = Damp(S, kLandingOuterNear, LF);
+    else if (distance >= 7 && distance <= 9)
+      S = Damp(S, kLandingOuterMiddle, LF);
+    else if (distance >= 10)
+      S = Damp(S, kLandingOuterFar, LF);
   }
   // Below 13 a checker this play hits can enter from the bar and hit back.
   const bool answerable = threatened || hits > 0;
@@ -126,8 +127,7 @@ int OrdinaryExposureChecks(int S, const ScoringContext& at, const Candidate& mov
     S = SourceChecks(S, at, move, l, hits);
   }
   if (LeavesLoneBlot(at, move) == 1 &&
-      (at.PlayerCanReach(move.to[1]) || at.PlayerCanReach(move.to[2]) ||
-       state.PlayerBar > 0)) {
+      (at.PlayerCanReach(move.to[1]) || at.PlayerCanReach(move.to[2]) || state.PlayerBar > 0)) {
     for (int a = 1; a <= 2; ++a) {
       const int distance = at.DistanceToPlayer(move.to[a]);
       if (distance >= 0 && distance <= 6 && move.to[a] > 12)

@@ -68,11 +68,15 @@ void NoteInTheReport(std::string& report, const LegalPlay& play) {
   for (int i = 0; i < play.stepCount; ++i) {
     const LegalStep& step = play.steps[i];
     AppendPieces(report, " ");
-    if (step.from == kFromTheBar) AppendPieces(report, "bar");
-    else AppendPieces(report, step.from);
+    if (step.from == kFromTheBar)
+      AppendPieces(report, "bar");
+    else
+      AppendPieces(report, step.from);
     AppendPieces(report, ">");
-    if (step.to == kBorneOff) AppendPieces(report, "off");
-    else AppendPieces(report, step.to);
+    if (step.to == kBorneOff)
+      AppendPieces(report, "off");
+    else
+      AppendPieces(report, step.to);
   }
   AppendReportLine(report);
 }
@@ -97,9 +101,13 @@ class HoldingBackNothingToPlay : public EngineHost {
 // Copies of everything a turn writes, for trying the plan out silently.
 struct Rehearsal {
   explicit Rehearsal(const ComputerTurn& turn)
-      : state(turn.state), table(turn.table), rng(turn.rng), thinkBar(turn.thinkBar),
+      : state(turn.state),
+        table(turn.table),
+        rng(turn.rng),
+        thinkBar(turn.thinkBar),
         evaluation(turn.evaluation),
-        turn{state, table, rng, quiet, report, thinkBar, evaluation, turn.RandomStyle, turn.ChatterRate} {}
+        turn{state,           table, rng, quiet, report, thinkBar, evaluation, turn.RandomStyle,
+             turn.ChatterRate} {}
 
   GameState state;
   MoveTable table;
@@ -144,9 +152,9 @@ void PlayComputerMove(ComputerTurn& turn) {
     return PlayThePlanOnceTried(turn);
 
   HoldingBackNothingToPlay holding(turn.host);
-  ComputerTurn choosing{turn.state, turn.table,  turn.rng,        holding,
-                        turn.report, turn.thinkBar, turn.evaluation, turn.RandomStyle,
-                        turn.ChatterRate};
+  ComputerTurn choosing{turn.state,      turn.table,       turn.rng,
+                        holding,         turn.report,      turn.thinkBar,
+                        turn.evaluation, turn.RandomStyle, turn.ChatterRate};
   GenerateComputerMoves(choosing);
   ScoreAllMoves(choosing);
   SelectMove(choosing);
@@ -161,9 +169,12 @@ void PlayComputerMove(ComputerTurn& turn) {
 void PlayLegalPlay(ComputerTurn& turn, const LegalPlay& play) {
   for (int i = 0; i < play.stepCount; ++i) {
     const LegalStep& step = play.steps[i];
-    if (step.from == kFromTheBar) EnterOnPoint(turn, step.to);
-    else if (step.to == kBorneOff) BearOneOff(turn, step.die);
-    else PlayStep(turn, step.from, step.to);
+    if (step.from == kFromTheBar)
+      EnterOnPoint(turn, step.to);
+    else if (step.to == kBorneOff)
+      BearOneOff(turn, step.die);
+    else
+      PlayStep(turn, step.from, step.to);
   }
   EndIfAllOff(turn);
   turn.state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(turn.state));
@@ -173,7 +184,8 @@ void PlayLegalPlay(ComputerTurn& turn, const LegalPlay& play) {
 void PlayRandomMove(ComputerTurn& turn) {
   turn.state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(turn.state));
   const std::vector<LegalPlay> plays = ListLegalPlays(turn.state, turn.state.Die1, turn.state.Die2);
-  PlayLegalPlay(turn, plays[static_cast<std::size_t>(Draw(turn.rng, static_cast<int>(plays.size())) - 1)]);
+  PlayLegalPlay(
+      turn, plays[static_cast<std::size_t>(Draw(turn.rng, static_cast<int>(plays.size())) - 1)]);
 }
 
 void PlaySelectedMove(ComputerTurn& turn) {

@@ -55,7 +55,6 @@ TEST(PlayComputerMoveTest, BearsOffOnlyWithTheDiceTheChosenPlayLeft) {
   }
 }
 
-
 // Where the plan would leave a die the rules want played, or play the smaller
 // die where only the larger may be, the legal play nearest to it is played
 // instead: entering with the other die, all four steps of doubles, moving
@@ -69,17 +68,21 @@ TEST(PlayComputerMoveTest, PlaysEveryDieTheRulesWantPlayed) {
     const char* rules;
   };
   const Case cases[] = {
-      {"two on the bar with doubles", "-2,0,0,0,1,-7,0,0,0,0,0,0,0,0,0,0,3,0,1,4,2,1,0,3,0,2,0,4", 3, 3,
-       "-2,0,0,0,1,-7,0,0,0,0,0,0,0,0,0,-1,3,0,0,4,2,-1,0,3,2,0,0,4",
+      {"two on the bar with doubles", "-2,0,0,0,1,-7,0,0,0,0,0,0,0,0,0,0,3,0,1,4,2,1,0,3,0,2,0,4",
+       3, 3, "-2,0,0,0,1,-7,0,0,0,0,0,0,0,0,0,-1,3,0,0,4,2,-1,0,3,2,0,0,4",
        "bar>22 bar>22 22>19 19>16"},
-      {"the entry that lets the other die play", "-1,-1,-1,-7,-4,0,0,0,0,0,0,1,2,0,0,0,0,0,5,0,0,2,5,0,0,1,0,0",
-       1, 5, "-1,-1,-1,-8,-3,0,0,0,0,0,0,1,2,0,0,0,0,0,5,-1,0,2,5,0,0,0,0,0", "bar>20 5>4"},
-      {"a fourth step the patterns missed", "-2,-4,0,-3,-2,-1,0,-1,0,-2,1,0,0,2,1,0,3,0,4,4,0,0,0,0,0,0,0,0",
-       5, 5, "-3,-4,-1,-3,-4,0,0,0,0,0,1,0,0,2,1,0,3,0,4,4,0,0,0,0,0,0,0,0", "10>5 10>5 8>3 6>1"},
-      {"only one die plays: the larger", "-5,-6,-2,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,2,2,5,0,2,-1,0,0,4,0", 3, 4,
+      {"the entry that lets the other die play",
+       "-1,-1,-1,-7,-4,0,0,0,0,0,0,1,2,0,0,0,0,0,5,0,0,2,5,0,0,1,0,0", 1, 5,
+       "-1,-1,-1,-8,-3,0,0,0,0,0,0,1,2,0,0,0,0,0,5,-1,0,2,5,0,0,0,0,0", "bar>20 5>4"},
+      {"a fourth step the patterns missed",
+       "-2,-4,0,-3,-2,-1,0,-1,0,-2,1,0,0,2,1,0,3,0,4,4,0,0,0,0,0,0,0,0", 5, 5,
+       "-3,-4,-1,-3,-4,0,0,0,0,0,1,0,0,2,1,0,3,0,4,4,0,0,0,0,0,0,0,0", "10>5 10>5 8>3 6>1"},
+      {"only one die plays: the larger",
+       "-5,-6,-2,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,2,2,5,0,2,-1,0,0,4,0", 3, 4,
        "-5,-7,-2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,5,0,2,-1,0,0,4,0", "6>2"},
-      {"moving inside home before bearing off", "2,-5,-3,-4,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5,8,0,0,0,2",
-       4, 5, "2,-6,-3,-3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5,8,0,0,0,3", "6>2 4>off"},
+      {"moving inside home before bearing off",
+       "2,-5,-3,-4,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5,8,0,0,0,2", 4, 5,
+       "2,-6,-3,-3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5,8,0,0,0,3", "6>2 4>off"},
   };
   for (const Case& c : cases) {
     TurnFixture f("");
@@ -89,8 +92,10 @@ TEST(PlayComputerMoveTest, PlaysEveryDieTheRulesWantPlayed) {
 
     EXPECT_EQ(PositionToText(f.state), c.after) << c.what;
     EXPECT_TRUE(KeepsTheRules(before, f.state)) << c.what;
-    EXPECT_NE(f.report.find(std::string("\r\n   By The Rules: ") + c.rules + "\r\n"), std::string::npos)
-        << c.what << "\n" << f.report;
+    EXPECT_NE(f.report.find(std::string("\r\n   By The Rules: ") + c.rules + "\r\n"),
+              std::string::npos)
+        << c.what << "\n"
+        << f.report;
   }
 }
 

@@ -29,8 +29,8 @@ struct ComputerTurn {
   std::string& report;  // the moves analyzer's text, CR LF line breaks
   ThinkBar& thinkBar;
   Evaluation& evaluation;
-  i16 RandomStyle = 0;   // -1 for a game played more aggressively
-  i16 ChatterRate = 5;   // how often and how much selection adds noise
+  i16 RandomStyle = 0;  // -1 for a game played more aggressively
+  i16 ChatterRate = 5;  // how often and how much selection adds noise
 };
 
 }  // namespace tavli

@@ -110,8 +110,10 @@ class DoublesListing {
         if (resumePoint == 0 || resume == Resume::BelowLastPartner) resumePoint = p;
         for (int i = 0; i < given; ++i) Step(++filled, p, p - runLength * d_);
       }
-      if (hits == Hits::Recorded) Store();
-      else StoreWithoutHits();
+      if (hits == Hits::Recorded)
+        Store();
+      else
+        StoreWithoutHits();
       if (filled < target) return;
       scanStart = resumePoint - 1;
     }
@@ -167,7 +169,9 @@ class DoublesListing {
       StoreWithPartners(
           x - 1, 4, 1, Resume::BelowLastPartner, Hits::Recorded,
           [&] { return Step(1, x, x - d_), Step(2, x, x - d_), 2; },
-          [&](int p, int) { return IsOwn(p) && RunLength(p, 1) == 1 && HoldsTwoOrMore(p) ? 2 : 0; });
+          [&](int p, int) {
+            return IsOwn(p) && RunLength(p, 1) == 1 && HoldsTwoOrMore(p) ? 2 : 0;
+          });
     }
   }
 
@@ -176,7 +180,8 @@ class DoublesListing {
     for (int x = kPoints; x >= 2; --x) {
       if (!Opens(x, RunLength(x, 2) == 2)) continue;
       StoreWithPartners(
-          x, 2, 2, Resume::BelowLastPartner, Hits::Recorded, [&] { return Step(1, x, x - 2 * d_), 1; },
+          x, 2, 2, Resume::BelowLastPartner, Hits::Recorded,
+          [&] { return Step(1, x, x - 2 * d_), 1; },
           [&](int p, int) {
             return IsOwn(p) && RunLength(p, 2) == 2 && (p != x || HoldsTwoOrMore(x)) ? 1 : 0;
           });
@@ -205,7 +210,8 @@ class DoublesListing {
     for (int x = kPoints; x >= 2; --x) {
       if (!Opens(x, RunLength(x, 2) == 2)) continue;
       StoreWithPartners(
-          x - 1, 3, 1, Resume::BelowLastPartner, Hits::Recorded, [&] { return Step(1, x, x - 2 * d_), 1; },
+          x - 1, 3, 1, Resume::BelowLastPartner, Hits::Recorded,
+          [&] { return Step(1, x, x - 2 * d_), 1; },
           [&](int p, int filled) {
             if (!IsOwn(p) || RunLength(p, 1) != 1) return 0;
             return HoldsTwoOrMore(p) && filled == 1 ? 2 : 1;
@@ -228,7 +234,8 @@ class DoublesListing {
     for (int x = kPoints; x >= 2; --x) {
       if (!Opens(x, RunLength(x, 3) == 3)) continue;
       StoreWithPartners(
-          x - 1, 2, 1, Resume::BelowLastPartner, Hits::Recorded, [&] { return Step(1, x, x - 3 * d_), 1; },
+          x - 1, 2, 1, Resume::BelowLastPartner, Hits::Recorded,
+          [&] { return Step(1, x, x - 3 * d_), 1; },
           [&](int p, int) { return IsOwn(p) && RunLength(p, 1) == 1 ? 1 : 0; });
     }
   }
@@ -238,7 +245,8 @@ class DoublesListing {
     for (int x = kPoints; x >= 2; --x) {
       if (!Opens(x, RunLength(x, 1) == 1)) continue;
       StoreWithPartners(
-          x - 1, 2, 3, Resume::BelowLastPartner, Hits::Recorded, [&] { return Step(1, x, x - d_), 1; },
+          x - 1, 2, 3, Resume::BelowLastPartner, Hits::Recorded,
+          [&] { return Step(1, x, x - d_), 1; },
           [&](int p, int) { return IsOwn(p) && RunLength(p, 3) == 3 ? 1 : 0; });
     }
   }
@@ -301,7 +309,8 @@ class DoublesListing {
 int DieStepsOf(const MoveTable& table, int c, int d) {
   int length = 0;
   for (int s = 1; s <= kMaxSteps; ++s)
-    if (table.MoveTo(s, c) < table.MoveFrom(s, c)) length += table.MoveFrom(s, c) - table.MoveTo(s, c);
+    if (table.MoveTo(s, c) < table.MoveFrom(s, c))
+      length += table.MoveFrom(s, c) - table.MoveTo(s, c);
   return length / d;
 }
 

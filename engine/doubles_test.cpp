@@ -65,7 +65,9 @@ TEST(DoublesTest, RunOverTwoBlotsRecordsBoth) {
 // Many spread-out points give patterns 11 and 13 more candidates than the
 // table holds; the ones stored before the limit stay playable.
 TEST(DoublesTest, PassingTheSlotLimitKeepsTheCandidatesStoredSoFar) {
-  TurnFixture f("p 1:15; c 24:1 23:1 22:1 21:1 20:1 19:1 18:1 17:1 16:1 15:1 14:1 13:1 12:1 11:1 10:1; dice 1-1");
+  TurnFixture f(
+      "p 1:15; c 24:1 23:1 22:1 21:1 20:1 19:1 18:1 17:1 16:1 15:1 14:1 13:1 12:1 11:1 10:1; dice "
+      "1-1");
   GenerateComputerMoves(f.turn);
 
   EXPECT_EQ(f.table.MoveCount, kSlotLimit + 1);

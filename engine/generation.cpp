@@ -55,7 +55,8 @@ class OrdinaryListing {
       if (!IsComputerPoint(state_, x) || !IsOpenForComputer(state_, x - high)) continue;
       for (int y = x - 1; y >= 1; --y) {
         if (!IsComputerPoint(state_, y) || !IsOpenForComputer(state_, y - low)) continue;
-        const int n = dieOneHigher ? Store(x, x - high, y, y - low) : Store(y, y - low, x, x - high);
+        const int n =
+            dieOneHigher ? Store(x, x - high, y, y - low) : Store(y, y - low, x, x - high);
         AppendReportLine(report_, x, "_", x - high, " + ", y, "_", y - low, " (", n, ")");
       }
     }
@@ -83,8 +84,10 @@ class OrdinaryListing {
   void OneDieOnly() {
     for (int x = kPoints; x >= 2; --x) {
       if (!IsComputerPoint(state_, x)) continue;
-      if (IsOpenForComputer(state_, x - dice_.w1)) StoreSingleStep(x, x - dice_.w1);
-      else if (IsOpenForComputer(state_, x - dice_.w2)) StoreSingleStep(x, x - dice_.w2);
+      if (IsOpenForComputer(state_, x - dice_.w1))
+        StoreSingleStep(x, x - dice_.w1);
+      else if (IsOpenForComputer(state_, x - dice_.w2))
+        StoreSingleStep(x, x - dice_.w2);
     }
   }
 

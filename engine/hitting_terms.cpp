@@ -74,8 +74,10 @@ int FirstPairHitBonus(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 1; s <= 2; ++s) {
     const int target = move.to[s];
     if (move.from[s] <= 0 || !at.IsPlayerBlot(target)) continue;
-    if (target >= 17) return HomeBlotDamping(HitBonus(S, same ? kFirstPairHighSame : kFirstPairHigh, at), at);
-    if (target >= 12) return HomeBlotDamping(HitBonus(S, same ? kFirstPairOuterSame : kFirstPairOuter, at), at);
+    if (target >= 17)
+      return HomeBlotDamping(HitBonus(S, same ? kFirstPairHighSame : kFirstPairHigh, at), at);
+    if (target >= 12)
+      return HomeBlotDamping(HitBonus(S, same ? kFirstPairOuterSame : kFirstPairOuter, at), at);
     if (target >= 7) {
       S = same ? HitBonus(S, kFirstPairLowSame, at)
                : S - static_cast<int>(kFirstPairMidPenalty * at.LevelFactor());
@@ -93,11 +95,14 @@ int SecondPairHitBonus(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 3; s <= 4; ++s) {
     const int target = move.to[s];
     if (move.from[s] <= 0 || !at.IsPlayerBlot(target)) continue;
-    if (target >= 17) S = HitBonus(S, same ? kSecondPairHighSame : kSecondPairHigh, at);
-    else if (target >= 12) S = HitBonus(S, same ? kSecondPairOuterSame : kSecondPairOuter, at);
+    if (target >= 17)
+      S = HitBonus(S, same ? kSecondPairHighSame : kSecondPairHigh, at);
+    else if (target >= 12)
+      S = HitBonus(S, same ? kSecondPairOuterSame : kSecondPairOuter, at);
     else if (target >= 7)
       S = same ? HitBonus(S, kSecondPairMidSame, at) : S - kSecondPairMidPenalty * at.LevelWeight();
-    else S = same ? HitBonus(S, kSecondPairHomeSame, at) : Damp(S, kSecondPairHomeAlone);
+    else
+      S = same ? HitBonus(S, kSecondPairHomeSame, at) : Damp(S, kSecondPairHomeAlone);
     S = HomeBlotDamping(S, at);
   }
   return S;

@@ -1,8 +1,8 @@
 #include "engine/legal_turn.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "state/position_text.h"
 
@@ -31,24 +31,25 @@ TEST(LegalTurn, ListsThePlaysOfTheMostDiceAndTheLargerDie) {
     const char* lacks;
   };
   const Case cases[] = {
-      {"the opening 6-5 runs a back checker", "2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2,0,0,0,0",
-       6, 5, 2, "24>18 18>13", ""},
+      {"the opening 6-5 runs a back checker",
+       "2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2,0,0,0,0", 6, 5, 2, "24>18 18>13", ""},
       {"the bar first: entering with the 5 lets the 1 play too",
        "0,-4,-6,1,0,0,1,0,0,0,0,0,0,0,2,1,2,0,5,0,0,0,3,0,0,1,0,4", 1, 5, 2, "25>20 3>2", "25>24"},
-      {"only one die plays: the larger", "-2,-7,-4,0,0,-1,1,0,0,0,0,1,0,2,0,0,0,0,3,3,5,0,0,-1,0,0,0,0",
-       3, 4, 1, "6>2", "6>3"},
-      {"moving inside home first plays both", "-5,2,-3,0,0,-7,0,0,0,0,1,0,0,0,0,0,0,0,0,2,0,1,4,5,0,0,0,0",
-       1, 4, 2, "6>5 5>1", "1>0"},
+      {"only one die plays: the larger",
+       "-2,-7,-4,0,0,-1,1,0,0,0,0,1,0,2,0,0,0,0,3,3,5,0,0,-1,0,0,0,0", 3, 4, 1, "6>2", "6>3"},
+      {"moving inside home first plays both",
+       "-5,2,-3,0,0,-7,0,0,0,0,1,0,0,0,0,0,0,0,0,2,0,1,4,5,0,0,0,0", 1, 4, 2, "6>5 5>1", "1>0"},
       {"a larger die bears off only from the highest point",
-       "-13,-1,0,0,0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,0", 6, 5, 2, "8>2 2>0", "8>3 1>0"},
+       "-13,-1,0,0,0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,0", 6, 5, 2, "8>2 2>0",
+       "8>3 1>0"},
       {"doubles play four steps where the patterns may not",
        "0,-3,0,-2,-3,-3,0,0,-1,-1,-2,0,0,0,1,0,0,1,3,2,2,0,0,6,0,0,0,0", 6, 6, 4,
        "11>5 11>5 10>4 9>3", ""},
       {"two on the bar with doubles: enter both, then play on",
-       "-2,0,-3,-3,1,-3,0,0,0,0,0,0,0,1,0,0,2,0,6,4,1,0,0,0,0,2,0,2", 3, 3, 4, "25>22 25>22 6>3 6>3",
-       ""},
-      {"a closed entry point: nothing to play", "-14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,0,1,5,0",
-       5, 5, 0, "", ""},
+       "-2,0,-3,-3,1,-3,0,0,0,0,0,0,0,1,0,0,2,0,6,4,1,0,0,0,0,2,0,2", 3, 3, 4,
+       "25>22 25>22 6>3 6>3", ""},
+      {"a closed entry point: nothing to play",
+       "-14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,0,1,5,0", 5, 5, 0, "", ""},
   };
   for (const Case& c : cases) {
     const auto state = PositionFromText(c.position);

@@ -39,9 +39,9 @@ struct MoveTable {
   // Kept beside the slots so that a slot stays 32 bytes: the whole table is
   // cleared every turn.
   std::array<bool, MoveCapacity + 1> shortened{};
-  i16 MoveCount = 0;    // the slot after the last one the generation used
-  i16 SelectedMove = 0; // the chosen candidate, 0 for none
-  i16 BearOffStage = 0; // 4 - BearOffStage die values remain to bear off
+  i16 MoveCount = 0;     // the slot after the last one the generation used
+  i16 SelectedMove = 0;  // the chosen candidate, 0 for none
+  i16 BearOffStage = 0;  // 4 - BearOffStage die values remain to bear off
 };
 
 }  // namespace tavli

@@ -46,8 +46,10 @@ bool BreaksAnchor(const GameState& state, int source) {
 int AnchorBreakPenalty(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 1; s <= at.StepCount(); ++s) {
     if (move.from[s] <= 0 || !BreaksAnchor(at.state, move.from[s])) continue;
-    if (at.LevelFactor() != 1) S = Damp(S, Damping{at.LevelFactor(), 0});
-    else S += kAnchorBreakWeakBoard;
+    if (at.LevelFactor() != 1)
+      S = Damp(S, Damping{at.LevelFactor(), 0});
+    else
+      S += kAnchorBreakWeakBoard;
   }
   return S;
 }

@@ -3,10 +3,10 @@
 // among its scored candidates. After every throw the board must stay sound,
 // every step of every candidate must be legal, and the side must not have
 // moved more pips than it threw.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/computer_move.h"
 #include "engine/generation.h"
@@ -67,7 +67,8 @@ std::optional<std::string> IllegalStep(const GameState& state, const MoveTable& 
       continue;
     }
     if (dice.doubles) {
-      if (length % dice.d != 0 || length / dice.d > dice.stepsLeft) return step + " is not the dice";
+      if (length % dice.d != 0 || length / dice.d > dice.stepsLeft)
+        return step + " is not the dice";
       dice.stepsLeft -= length / dice.d;
       for (int on = from - dice.d; on > to; on -= dice.d)
         if (PointState(board, on) == kPointClosed || PointState(board, on) == kPointPlayerBlot)
@@ -157,7 +158,8 @@ class RandomPlay {
     DiceLeft dice;
     dice.doubles = s.ThrowKind == 2;
     dice.d = s.Die1;
-    dice.stepsLeft = 4 - (s.ComputerOff - before.ComputerOff) - (before.ComputerBar - s.ComputerBar);
+    dice.stepsLeft =
+        4 - (s.ComputerOff - before.ComputerOff) - (before.ComputerBar - s.ComputerBar);
     dice.die[0] = s.Die1;
     dice.die[1] = s.Die2;
     return dice;

@@ -25,8 +25,7 @@ int LastCheckerHome(int S, const ScoringContext& at, Candidate& move, bool& shor
 // A checker that gets past every player checker can no longer be hit.
 int EscapeBonus(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 1; s <= at.StepCount(); ++s)
-    if (at.PlayerCanReach(move.from[s]) && !at.PlayerCanReach(move.to[s]))
-      S += kEscape;
+    if (at.PlayerCanReach(move.from[s]) && !at.PlayerCanReach(move.to[s])) S += kEscape;
   return S;
 }
 
@@ -40,9 +39,12 @@ int BearInBonus(int S, const ScoringContext& at, const Candidate& move) {
   for (int s = 1; s <= at.StepCount(); ++s) {
     const int source = move.from[s];
     if (source < 7 || source > 12 || move.to[s] > 6) continue;
-    if (at.PlayerCanReach(source)) S += kBearInContact;
-    else if (playerBehind == 0) S += kBearInClear;
-    else if (playerBehind == 1) S += kBearInOneBehind;
+    if (at.PlayerCanReach(source))
+      S += kBearInContact;
+    else if (playerBehind == 0)
+      S += kBearInClear;
+    else if (playerBehind == 1)
+      S += kBearInOneBehind;
   }
 
   // Both pairs are judged by step 1's source.
@@ -67,8 +69,7 @@ int BearInBonus(int S, const ScoringContext& at, const Candidate& move) {
 int RunningBonus(int S, const ScoringContext& at, const Candidate& move) {
   const GameState& state = at.state;
   const int outsidePoints = at.facts.pointsOutsideHome;
-  const bool lastTwoPlayerPointsAhead =
-      at.PlayerPointsUpTo(17) == 2 && at.PlayerPointsUpTo(7) == 0;
+  const bool lastTwoPlayerPointsAhead = at.PlayerPointsUpTo(17) == 2 && at.PlayerPointsUpTo(7) == 0;
   const bool raceOn = at.PlayerPointsUpTo(13) == 0 && state.PlayerBar == 0;
   int points = 0;
   int divisor = kHomeMoveDivisorBase;
@@ -79,8 +80,10 @@ int RunningBonus(int S, const ScoringContext& at, const Candidate& move) {
       S += static_cast<int>(std::floor(source * kRunPerPoint)) * at.LevelWeight();
     }
     if (source > 0 && raceOn) {
-      if (source >= 18 && source <= 24) S += kRaceFromBack;
-      else if (source >= 7 && source <= 17) S += kRaceFromMiddle;
+      if (source >= 18 && source <= 24)
+        S += kRaceFromBack;
+      else if (source >= 7 && source <= 17)
+        S += kRaceFromMiddle;
     }
     points += outsidePoints;
     if (source >= 1 && source <= 6) ++divisor;

@@ -49,7 +49,8 @@ void ComputeTurnFactors(ComputerTurn& turn) {
         break;
       }
   }
-  evaluation.LevelFactor = kLevelFactorByPlayerHomePoints[MadePoints(state, 19, 24, kPlayerChecker)];
+  evaluation.LevelFactor =
+      kLevelFactorByPlayerHomePoints[MadePoints(state, 19, 24, kPlayerChecker)];
   evaluation.LevelWeight =
       static_cast<i16>(kLevelWeightByComputerHomePoints[MadePoints(state, 1, 6, kComputerChecker)]);
 }
@@ -57,13 +58,13 @@ void ComputeTurnFactors(ComputerTurn& turn) {
 namespace {
 
 int HitRecordsInUse(const Candidate& move) {
-  return static_cast<int>(std::count_if(move.hit.begin() + 1, move.hit.end(),
-                                        [](i16 point) { return point > 0; }));
+  return static_cast<int>(
+      std::count_if(move.hit.begin() + 1, move.hit.end(), [](i16 point) { return point > 0; }));
 }
 
 i16 ToScore(int S) {
-  return static_cast<i16>(std::clamp<int>(S, std::numeric_limits<i16>::min(),
-                                          std::numeric_limits<i16>::max()));
+  return static_cast<i16>(
+      std::clamp<int>(S, std::numeric_limits<i16>::min(), std::numeric_limits<i16>::max()));
 }
 
 // The fixed sequence. A damping does not commute with the additions around

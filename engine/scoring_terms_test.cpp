@@ -60,13 +60,15 @@ TEST_P(ScoringTerm, ChangesTheScoreAsItsRuleSays) {
     turn.table.MoveFrom(s + 1, c) = static_cast<i16>(rule.steps[s][0]);
     turn.table.MoveTo(s + 1, c) = static_cast<i16>(rule.steps[s][1]);
   }
-  for (size_t k = 0; k < rule.hits.size(); ++k) turn.table.MoveHit(k + 1, c) = static_cast<i16>(rule.hits[k]);
+  for (size_t k = 0; k < rule.hits.size(); ++k)
+    turn.table.MoveHit(k + 1, c) = static_cast<i16>(rule.hits[k]);
   turn.table.MoveCount = static_cast<i16>(c + 1);
   ComputeTurnFactors(turn.turn);
   const ScoringContext at(turn.state, turn.evaluation, rule.randomStyle);
   EXPECT_EQ(rule.term(rule.before, at, turn.table.slots[c]), rule.after);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BlotExposure, ScoringTerm,
     testing::Values(
@@ -204,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "p 14:2 22:2; c 20:2 10:2; dice 5-5", {{20, 15}, {10, 5}}, {}, kRunning, 0, 26 + 50 + 25},
         TermCase{"moving inside home with one point outside and the player past 12 damps by 4 plus 1",
                  "p 20:2; c 15:2 6:2 5:2; dice 3-2", {{6, 3}, {5, 3}}, {}, kRunning, 50, 13}));
+// clang-format on
 
 TEST(RunningBonus, RunsByOnePointThreeTimesTheSourceRoundedDown) {
   const int expected[] = {15, 16, 18, 19, 20, 22, 23, 24, 26, 27, 28, 29, 31};
@@ -225,9 +228,11 @@ TEST(LastCheckerHome, CutsTheCandidateToTheStepThatBringsTheCheckerHome) {
   EXPECT_EQ(LastCheckerHome(0, at, table.slots[second], table.shortened[second]), 5000);
   EXPECT_TRUE(table.shortened[first]);
   EXPECT_TRUE(table.shortened[second]);
-  EXPECT_EQ((std::array{table.MoveFrom(1, first), table.MoveTo(1, first), table.MoveFrom(2, first), table.MoveTo(2, first)}),
+  EXPECT_EQ((std::array{table.MoveFrom(1, first), table.MoveTo(1, first), table.MoveFrom(2, first),
+                        table.MoveTo(2, first)}),
             (std::array<i16, 4>{9, 4, 0, 0}));
-  EXPECT_EQ((std::array{table.MoveFrom(1, second), table.MoveTo(1, second), table.MoveFrom(2, second), table.MoveTo(2, second)}),
+  EXPECT_EQ((std::array{table.MoveFrom(1, second), table.MoveTo(1, second),
+                        table.MoveFrom(2, second), table.MoveTo(2, second)}),
             (std::array<i16, 4>{9, 6, 0, 0}));
 }
 

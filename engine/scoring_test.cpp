@@ -7,8 +7,7 @@
 namespace tavli {
 namespace {
 
-constexpr std::string_view kOpening65 =
-    "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5";
+constexpr std::string_view kOpening65 = "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5";
 
 // The list generation makes for the opening 6-5, slot 6 deleted as a
 // duplicate of slot 8.

@@ -63,8 +63,8 @@ void SelectMove(ComputerTurn& turn) {
   table.SelectedMove = shortlist[drawn];
 
   AppendReportLine(report);
-  AppendReportLine(report, " From:", length, " Moves Selected:", drawn, " Total: ",
-                   int{table.MoveCount});
+  AppendReportLine(report, " From:", length, " Moves Selected:", drawn,
+                   " Total: ", int{table.MoveCount});
   AppendChoice(report, table);
 
   if (length == 0 && turn.state.ComputerOff == 0) turn.host.NothingToPlay();

@@ -23,8 +23,9 @@ std::map<int, int> ChoicesOver(int turns, std::initializer_list<int> scores, int
   Random rng(11);
   for (int i = 0; i < turns; ++i) {
     ScoredTable turn(scores);
-    ComputerTurn withRng{turn.state, turn.table, rng, turn.host, turn.report, turn.thinkBar,
-                         turn.evaluation, 0, static_cast<i16>(chatterRate)};
+    ComputerTurn withRng{turn.state,      turn.table,  rng,
+                         turn.host,       turn.report, turn.thinkBar,
+                         turn.evaluation, 0,           static_cast<i16>(chatterRate)};
     SelectMove(withRng);
     ++chosen[turn.table.SelectedMove];
   }
@@ -48,8 +49,8 @@ TEST(SelectMove, OneTurnInEightIsNoisyWithChatterRate3) {
   int noisyTurns = 0;
   for (int i = 0; i < 4000; ++i) {
     ScoredTable turn({40});
-    ComputerTurn withRng{turn.state, turn.table, rng, turn.host, turn.report, turn.thinkBar,
-                         turn.evaluation, 0, 3};
+    ComputerTurn withRng{turn.state,    turn.table,      rng, turn.host, turn.report,
+                         turn.thinkBar, turn.evaluation, 0,   3};
     SelectMove(withRng);
     const int noise = turn.table.MoveScore(1) - 40;
     EXPECT_GE(noise, 0);
@@ -75,7 +76,8 @@ TEST(SelectMove, NothingToPlayBeforeAnyCheckerIsOffTellsTheHost) {
   SelectMove(turn.turn);
   EXPECT_EQ(turn.table.SelectedMove, 0);
   EXPECT_EQ(turn.host.calls, std::vector<std::string>{"nothing to play"});
-  EXPECT_TRUE(turn.report.ends_with("\r\n From:0 Moves Selected:1 Total: 3\r\n0>  0 0 & 0 0 + 0 0 & 0 0"));
+  EXPECT_TRUE(
+      turn.report.ends_with("\r\n From:0 Moves Selected:1 Total: 3\r\n0>  0 0 & 0 0 + 0 0 & 0 0"));
 }
 
 TEST(SelectMove, NothingToPlayAfterBearingOffPassesQuietly) {

@@ -26,6 +26,7 @@ struct LevelDamping {
 inline constexpr std::array<double, 7> kLevelFactorByPlayerHomePoints{1, 1, 1, 1.5, 2, 5, 7};
 inline constexpr std::array<int, 7> kLevelWeightByComputerHomePoints{1, 1, 2, 3, 5, 7, 10};
 
+// clang-format off
 // Base of every candidate.
 inline constexpr int kHomeLandingPoints = 3;  // points, per step landing on 1..6
 inline constexpr int kCandidateBase     = 10; // points
@@ -101,5 +102,6 @@ inline constexpr int kRaceFromMiddle        = 25;   // points, source 7..17
 inline constexpr int kHomeMoveDivisorBase   = 2;    // divisor before the home-board moves
 inline constexpr int kHomeMovePlus          = 1;
 inline constexpr int kHomeMoveMaxOutsideSteps = 4;  // computer points on 7..24 times steps
+// clang-format on
 
 }  // namespace tavli

@@ -97,7 +97,9 @@ class PipWatchingScreen : public ScriptedScreen {
     if (auto wrong = pips.Close(game->State())) ADD_FAILURE() << *wrong << "\n" << game->State();
     if (open && !KeepsTheRules(Mirrored(turnStart), Mirrored(game->State())))
       ADD_FAILURE() << "a turn of " << turnStart.Die1 << "-" << turnStart.Die2
-                    << " the rules do not allow, from\n" << turnStart << "to\n" << game->State();
+                    << " the rules do not allow, from\n"
+                    << turnStart << "to\n"
+                    << game->State();
   }
 
   const Game* game = nullptr;

@@ -5,13 +5,13 @@
 #include <span>
 #include <string>
 
-#include "game/checker_images.h"
 #include "engine/legal_turn.h"
+#include "game/checker_images.h"
 #include "game/game.h"
-#include "state/position_text.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
+#include "state/position_text.h"
 
 namespace tavli {
 

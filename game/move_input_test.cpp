@@ -228,7 +228,8 @@ TEST_F(MoveInput, AStepThatWouldLeaveADieUnplayedIsRefused) {
     bool refused;
   };
   const char* oneDiePlays = "p 1:1 19:1 22:4 23:7 24:2; c 4:5 5:3 6:3 11:2 13:1 18:1; dice 3-4";
-  const char* fromTheBar = "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5";
+  const char* fromTheBar =
+      "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5";
   for (const Case& c : {Case{"the smaller die where only one plays", oneDiePlays, 19, 22, true},
                         Case{"the larger die", oneDiePlays, 19, 23, false},
                         Case{"entering with the 1 blocks the 5", fromTheBar, 0, 1, true},
@@ -238,8 +239,10 @@ TEST_F(MoveInput, AStepThatWouldLeaveADieUnplayedIsRefused) {
     screen.messageLine.clear();
     const int beeps = screen.beeps;
     const GameState before = State();
-    if (c.from == 0) RightClick(c.to);
-    else Step(c.from, c.to);
+    if (c.from == 0)
+      RightClick(c.to);
+    else
+      Step(c.from, c.to);
     EXPECT_EQ(screen.messageLine == kPlayEveryDie.english, c.refused) << screen.messageLine;
     EXPECT_EQ(screen.beeps > beeps, c.refused);
     EXPECT_EQ(Clicks().ClickStage, c.refused ? 0 : 2);

@@ -57,8 +57,8 @@ std::string DiceCallOut(int langBase, int die1, int die2) {
 }
 
 std::vector<std::string> VoiceClipNames() {
-  std::vector<std::string> clips = {"kole.wav",    "parta.wav",     "podilato.wav",
-                                    "oxipali.wav", "oxiresy.wav",   "palieaman.wav",
+  std::vector<std::string> clips = {"kole.wav",         "parta.wav",   "podilato.wav",
+                                    "oxipali.wav",      "oxiresy.wav", "palieaman.wav",
                                     "thameafiseis.wav", "mana.wav"};
   for (int chatter = 0; chatter <= 7; ++chatter) clips.push_back(Numbered("", chatter, ".wav"));
   return clips;

@@ -8,24 +8,24 @@
 
 namespace tavli {
 
-std::string BoardPicture(int boardStyle);     // "tavli0.jpg".."tavli3.jpg"
-std::string TablePicture(int tableStyle);     // "trapezi1.jpg", "trapezi2.jpg"
-std::string CheckerPicture(int pieceStyle);   // "p1.GIF".."p8.GIF"
-std::string DiePicture(int value);            // "Zar0.GIF".."Zar6.GIF"; 0 asks to throw
-std::string DepartureMarkPicture();           // "Z3.GIF", also the selected checker
-std::string ArrivalMarkPicture();             // "Z4.GIF"
-std::string DrinkPicture(int k);              // "ellhnikos0.gif".."ellhnikos2.gif"
+std::string BoardPicture(int boardStyle);    // "tavli0.jpg".."tavli3.jpg"
+std::string TablePicture(int tableStyle);    // "trapezi1.jpg", "trapezi2.jpg"
+std::string CheckerPicture(int pieceStyle);  // "p1.GIF".."p8.GIF"
+std::string DiePicture(int value);           // "Zar0.GIF".."Zar6.GIF"; 0 asks to throw
+std::string DepartureMarkPicture();          // "Z3.GIF", also the selected checker
+std::string ArrivalMarkPicture();            // "Z4.GIF"
+std::string DrinkPicture(int k);             // "ellhnikos0.gif".."ellhnikos2.gif"
 std::string StartPagePicture();
 std::string BackPagePicture();
 
-std::string StartSound();                     // "arxh.wav"
-std::string FarewellSound();                  // "telos.wav"
-std::string ShakingSound();                   // "zaria_k.wav"
-std::string RollingSound(int k);              // "zaria_r1.wav".."zaria_r3.wav"
-std::string PickUpSound(int k);               // "pouli_t1.wav".."pouli_t3.wav"
-std::string LandingSound(int k);              // "pouli_p1.wav".."pouli_p5.wav"
-std::string CupSound(int k);                  // "pot1.wav", "pot2.wav"
-std::string SipSound(int k);                  // "kafes1.wav", "kafes2.wav"
+std::string StartSound();         // "arxh.wav"
+std::string FarewellSound();      // "telos.wav"
+std::string ShakingSound();       // "zaria_k.wav"
+std::string RollingSound(int k);  // "zaria_r1.wav".."zaria_r3.wav"
+std::string PickUpSound(int k);   // "pouli_t1.wav".."pouli_t3.wav"
+std::string LandingSound(int k);  // "pouli_p1.wav".."pouli_p5.wav"
+std::string CupSound(int k);      // "pot1.wav", "pot2.wav"
+std::string SipSound(int k);      // "kafes1.wav", "kafes2.wav"
 
 // A voice clip in the language of langBase: "100kole.wav", "2000kole.wav".
 std::string VoicePath(int langBase, const std::string& clip);

@@ -68,7 +68,8 @@ std::vector<ManifestEntry> ReadManifest(std::istream& in, Problems& problems) {
                         checksum.size() == 16 &&
                         checksum.find_first_not_of("0123456789abcdef") == std::string::npos;
     if (!parsed) {
-      problems.push_back("manifest line " + std::to_string(lineNumber) + " is not CHECKSUM SIZE NAME");
+      problems.push_back("manifest line " + std::to_string(lineNumber) +
+                         " is not CHECKSUM SIZE NAME");
       continue;
     }
     entry.checksum = std::stoull(checksum, nullptr, 16);
@@ -96,7 +97,8 @@ void CheckEntry(const std::filesystem::path& resFolder, const ManifestEntry& ent
     return;
   }
   const std::optional<std::uint64_t> checksum = FileChecksum(file);
-  if (!checksum) problems.push_back(entry.name + ": unreadable");
+  if (!checksum)
+    problems.push_back(entry.name + ": unreadable");
   else if (*checksum != entry.checksum)
     problems.push_back(entry.name + ": checksum " + Hex16(*checksum) + ", listed " +
                        Hex16(entry.checksum));
@@ -126,7 +128,8 @@ Problems TextTableProblems(const std::map<int, std::string>& table) {
     for (int offset = kFirstOffset; offset <= kLastOffset; ++offset) {
       const auto it = table.find(langBase + offset);
       if (it == table.end())
-        problems.push_back(std::string(language) + " text " + std::to_string(offset) + " is missing");
+        problems.push_back(std::string(language) + " text " + std::to_string(offset) +
+                           " is missing");
       else if (it->second.empty())
         problems.push_back(std::string(language) + " text " + std::to_string(offset) + " is empty");
     }
@@ -159,7 +162,8 @@ Problems ResourceFolderProblems(const std::filesystem::path& resFolder) {
 
 Problems SelfCheck(const std::filesystem::path& resFolder) {
   Problems problems = TextTableProblems(CompiledTable());
-  for (std::string& problem : ResourceFolderProblems(resFolder)) problems.push_back(std::move(problem));
+  for (std::string& problem : ResourceFolderProblems(resFolder))
+    problems.push_back(std::move(problem));
   return problems;
 }
 

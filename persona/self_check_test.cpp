@@ -55,7 +55,8 @@ TEST(TextTableCheck, NamesEachBrokenRule) {
       {[](auto& t) { t.erase(kGreekBase + 57); }, "Greek text 57 is missing"},
       {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 194 is missing"},
       {[](auto& t) { t[kEnglishBase + 1] = ""; }, "English text 1 is empty"},
-      {[](auto& t) { t.emplace(kGreekBase + kLastOffset + 1, "x"); }, "text number 295 belongs to no language"},
+      {[](auto& t) { t.emplace(kGreekBase + kLastOffset + 1, "x"); },
+       "text number 295 belongs to no language"},
       {[](auto& t) { t.emplace(kGreekBase, "x"); }, "text number 100 belongs to no language"},
   };
   for (const auto& c : cases) {
@@ -63,21 +64,20 @@ TEST(TextTableCheck, NamesEachBrokenRule) {
     c.damage(table);
     const Problems problems = TextTableProblems(table);
     EXPECT_EQ(problems.size(), 1u) << Joined(problems);
-    EXPECT_TRUE(AnyMentions(problems, c.expected)) << c.expected << " not in:\n" << Joined(problems);
+    EXPECT_TRUE(AnyMentions(problems, c.expected)) << c.expected << " not in:\n"
+                                                   << Joined(problems);
   }
 }
 
-TEST(SelfCheck, TheProgramsOwnTableAndFolderPass) {
-  EXPECT_EQ(Joined(SelfCheck(kResFolder)), "");
-}
+TEST(SelfCheck, TheProgramsOwnTableAndFolderPass) { EXPECT_EQ(Joined(SelfCheck(kResFolder)), ""); }
 
 // A copy of the committed folder that a test may damage.
 class CopiedResourceFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("tavli-res-" + std::to_string(getpid()) + "-" + test->name());
+    folder_ =
+        fs::temp_directory_path() / ("tavli-res-" + std::to_string(getpid()) + "-" + test->name());
     fs::remove_all(folder_);
     fs::copy(kResFolder, folder_, fs::copy_options::recursive);
   }

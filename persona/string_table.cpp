@@ -16,8 +16,10 @@ std::string Unescape(std::string_view raw) {
   for (size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] == '\\' && i + 1 < raw.size()) {
       const char next = raw[++i];
-      if (next == 'n') text += "\r\n";
-      else text += next;
+      if (next == 'n')
+        text += "\r\n";
+      else
+        text += next;
     } else {
       text += raw[i];
     }

@@ -21,7 +21,7 @@ struct Game {
   std::int32_t computerPips = 0;
   std::int32_t computerDoubles = 0;
   std::int32_t playerDoubles = 0;
-  double date = 45000.5;  // 15 March 2023, 12:00 on the local clock
+  double date = 45000.5;     // 15 March 2023, 12:00 on the local clock
   std::int32_t variant = 0;  // Doubles element 3: 0 Πόρτες, 1 Πλακωτό, 2 Φεύγα
 };
 

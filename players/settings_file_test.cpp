@@ -105,7 +105,8 @@ TEST(SettingsFile, ChosenGameIsBitsEightAndNineOfTheExtraOptions) {
     Variant variant;
     std::uint8_t highByte;
   };
-  for (const Case c : {Case{Variant::Portes, 0}, Case{Variant::Plakoto, 1}, Case{Variant::Fevga, 2}}) {
+  for (const Case c :
+       {Case{Variant::Portes, 0}, Case{Variant::Plakoto, 1}, Case{Variant::Fevga, 2}}) {
     SCOPED_TRACE(int(c.highByte));
     TempFolder folder;
     Settings settings = SavedSettings();

@@ -52,7 +52,8 @@ i16 OtherCode(i16 code) { return code == kPlayerChecker ? kComputerChecker : kPl
 bool Stack(GameState& state, int point, int count, i16 code, bool pinning, std::string* error) {
   const int below = pinning ? 1 : 0;
   if (point < 1 || point > kPoints) return Fail(error, "point out of range"), false;
-  if (count < 0 || count + below > kSlots) return Fail(error, "too many checkers on a point"), false;
+  if (count < 0 || count + below > kSlots)
+    return Fail(error, "too many checkers on a point"), false;
   if (pinning && count == 0) return Fail(error, "a pin needs its pinner"), false;
   if (state.Board(1, point) != kEmpty) return Fail(error, "point given twice"), false;
   if (pinning) state.Board(1, point) = OtherCode(code);
@@ -219,15 +220,20 @@ std::optional<std::string> BrokenInvariant(const GameState& state) {
       const i16 cell = state.Board(slot, point);
       // Only a broken position pays for its message.
       auto at = [&](std::string what) {
-        return what.append(" point ").append(std::to_string(point)).append(" slot ").append(
-            std::to_string(slot));
+        return what.append(" point ")
+            .append(std::to_string(point))
+            .append(" slot ")
+            .append(std::to_string(slot));
       };
       if (cell != kEmpty && (point == 0 || point == kPoints + 1))
         return at("a checker off the board at");
       if (cell > kComputerChecker || cell < kEmpty) return at("a mark left at");
-      if (cell == kEmpty) ended = true;
-      else if (ended) return at("a gap below");
-      else if (cell != side && !(pinned && slot == 1)) return at("both sides on");
+      if (cell == kEmpty)
+        ended = true;
+      else if (ended)
+        return at("a gap below");
+      else if (cell != side && !(pinned && slot == 1))
+        return at("both sides on");
     }
   }
   for (int slot = 0, point = 0; point <= kPoints + 1; ++point)
@@ -251,9 +257,12 @@ std::ostream& operator<<(std::ostream& out, const GameState& state) {
     if (PinnedCodeAt(state, point) != kEmpty)
       text << PinnerCount(state, point) << (PinnerCode(state, point) == kPlayerChecker ? 'o' : 'x')
            << '*';
-    else if (player) text << player << 'o';
-    else if (computer) text << computer << 'x';
-    else text << '.';
+    else if (player)
+      text << player << 'o';
+    else if (computer)
+      text << computer << 'x';
+    else
+      text << '.';
     std::string s = text.str();
     return std::string(4 - std::min<size_t>(4, s.size()), ' ') + s;
   };

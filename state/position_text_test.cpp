@@ -129,8 +129,8 @@ TEST(PositionText, APinIsAcceptedOnlyInPlakotoAndOnlyUnderItsPinner) {
   EXPECT_TRUE(BrokenInvariant(onBar));
 
   std::string error;
-  EXPECT_FALSE(PositionFromText(
-      "13,0,0,0*,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,-15,0,0,0,0", &error));
+  EXPECT_FALSE(
+      PositionFromText("13,0,0,0*,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,-15,0,0,0,0", &error));
   EXPECT_TRUE(FromText("p 1:15*"));  // the pinned checker and fifteen fill the sixteen slots
   EXPECT_FALSE(FromText("p 1:16*", &error));
   EXPECT_FALSE(FromText("variant tavla", &error));

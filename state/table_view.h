@@ -23,8 +23,8 @@ struct DieView {
 };
 
 struct TableView {
-  DieView boardDie1;  // ZA1R(0)
-  DieView boardDie2;  // ZA2R(0)
+  DieView boardDie1;                 // ZA1R(0)
+  DieView boardDie2;                 // ZA2R(0)
   int throwDiePicture = kNoPicture;  // ZA1R(1) in the bottom strip
   bool personaCupShown = false;      // Image2
   bool playerDrinkShown = true;      // Image1 shows the chosen drink (none for "Nothing")
@@ -33,7 +33,7 @@ struct TableView {
   bool nameMovedRight = false;       // name1 at 2700 twips instead of 90
   int zari1 = 0;                     // the throw as drawn, shown as numbers
   int zari2 = 0;
-  bool selectPlayerEnabled = true;   // menu Command3
+  bool selectPlayerEnabled = true;  // menu Command3
   ThinkBar thinkBar;
 };
 

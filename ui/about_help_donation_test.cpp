@@ -13,7 +13,7 @@
 #include "ui/help_dialog.h"
 #include "ui/links_config.h"
 #include "ui/qt_screen.h"
-#include "ui/side_windows_test_support.h"
+#include "ui/side_windows_fixture.h"
 
 namespace tavli {
 namespace {

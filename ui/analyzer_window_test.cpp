@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "persona/string_table.h"
 #include "testing/temp_folder.h"
-#include "ui/side_windows_test_support.h"
+#include "ui/side_windows_fixture.h"
 
 namespace tavli {
 namespace {

@@ -42,10 +42,12 @@ QLabel* Tag(const QString& name, const QString& styleSheet, int pixelSize, QRect
 i16 SideOfCell(i16 code) {
   switch (code) {
     case kPlayerChecker:
-    case kSelectedMark: return kPlayerChecker;
+    case kSelectedMark:
+      return kPlayerChecker;
     case kComputerChecker:
     case kDepartureMark:
-    case kArrivalMark: return kComputerChecker;
+    case kArrivalMark:
+      return kComputerChecker;
   }
   return kEmpty;
 }
@@ -63,11 +65,15 @@ bool ShowsPin(const GameState& state, int point) {
 // The drink of the drink menu as Image1 shows it; Ouzo is never offered.
 std::string DrinkName(Drink drink) {
   switch (drink) {
-    case Drink::InstantCoffee: return DrinkPicture(1);
-    case Drink::GreekCoffee: return DrinkPicture(0);
-    case Drink::Wine: return DrinkPicture(2);
+    case Drink::InstantCoffee:
+      return DrinkPicture(1);
+    case Drink::GreekCoffee:
+      return DrinkPicture(0);
+    case Drink::Wine:
+      return DrinkPicture(2);
     case Drink::Ouzo:
-    case Drink::Nothing: break;
+    case Drink::Nothing:
+      break;
   }
   return {};
 }
@@ -83,7 +89,8 @@ QRect BoardView::CupRect(TwipPoint at, const Picture& picture) const {
   const QRect box = TwipRect(at.x, at.y, kCupBoxSize, kCupBoxSize);
   const QPixmap* pixmap = Pixmap(picture);
   if (!pixmap) return box;
-  const QSize size = pixmap->size().scaled(box.size(), Qt::KeepAspectRatio).boundedTo(pixmap->size());
+  const QSize size =
+      pixmap->size().scaled(box.size(), Qt::KeepAspectRatio).boundedTo(pixmap->size());
   return QRect(box.left() + (box.width() - size.width()) / 2, box.bottom() + 1 - size.height(),
                size.width(), size.height());
 }
@@ -101,7 +108,8 @@ BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, QPalette::HighlightedText));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
     label->setPalette(palette);
     QFont font = label->font();
     font.setPixelSize(11);
@@ -212,7 +220,8 @@ bool BoardView::DrawBoard(const GameState& state, const Settings& settings) {
   // A tray shows the checkers waiting on the bar while there are any, the
   // borne-off ones otherwise.
   const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
-  const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
+  const int computerTray =
+      state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
   DrawTray(playerTray, ShownPlayerOff, checker_image::kFirstPlayerTray, +1, playerChecker);
   DrawTray(computerTray, ShownComputerOff, checker_image::kLast, -1, computerChecker);
 
@@ -232,7 +241,8 @@ void BoardView::ShowBarLabel(QLabel* label, int onTheBar, const Settings& settin
 
 // Fills the tray from firstImage in direction step. A shrinking tray is
 // cleared whole and drawn again; a growing one only fills its empty images.
-void BoardView::DrawTray(int count, i16& shown, int firstImage, int step, const std::string& checker) {
+void BoardView::DrawTray(int count, i16& shown, int firstImage, int step,
+                         const std::string& checker) {
   count = std::min(count, kCheckersPerSide);
   if (count == shown) return;
   if (count < shown) {
@@ -254,8 +264,10 @@ void BoardView::ShowCountLabels(const GameState& state) {
     const bool pinned = pinShown_[point];
     const i16 owner = pinned ? SideOfCell(state.Board(2, point)) : state.Board(1, point);
     int height = 0;
-    if (owner == kComputerChecker) height = ComputerTop(state, point);
-    else if (owner == kPlayerChecker) height = PlayerTop(state, point);
+    if (owner == kComputerChecker)
+      height = ComputerTop(state, point);
+    else if (owner == kPlayerChecker)
+      height = PlayerTop(state, point);
     label->setText(QString::number(pinned ? std::max(height - 1, 0) : height));
     label->setVisible(height > checker_image::kPerPoint);
   }
@@ -269,7 +281,8 @@ void BoardView::SetPicture(Picture& picture, const std::string& name, QRect rect
 }
 
 void BoardView::ShowDie(Die& die, const DieView& view) {
-  const QRect rect = TwipRect(kBoardOrigin.x + view.left, kBoardOrigin.y + view.top, kDieSize, kDieSize);
+  const QRect rect =
+      TwipRect(kBoardOrigin.x + view.left, kBoardOrigin.y + view.top, kDieSize, kDieSize);
   const std::string name = view.picture == kNoPicture ? std::string() : DiePicture(view.picture);
   if (die.visible == view.visible && die.rect == rect && die.picture.name == name) return;
   update(die.rect);
@@ -307,8 +320,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (const QPixmap* cloth = Pixmap(cloth_)) painter.drawPixmap(rect(), *cloth);
-  else painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (const QPixmap* cloth = Pixmap(cloth_))
+    painter.drawPixmap(rect(), *cloth);
+  else
+    painter.fillRect(rect(), palette().color(QPalette::Window));
   if (const QPixmap* board = Pixmap(board_)) painter.drawPixmap(BoardRect(), *board);
   for (int image = 0; image < checker_image::kCount; ++image) {
     if (shownName_[image].empty()) continue;
@@ -317,7 +332,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
       painter.drawPixmap(target, pictures_.Get(shownName_[image], kImagePixels));
   }
   for (const Die& die : dice_)
-    if (const QPixmap* picture = Pixmap(die.picture); die.visible && picture) painter.drawPixmap(die.rect, *picture);
+    if (const QPixmap* picture = Pixmap(die.picture); die.visible && picture)
+      painter.drawPixmap(die.rect, *picture);
   if (const QPixmap* cup = Pixmap(personaCup_)) painter.drawPixmap(PersonaCupRect(), *cup);
   if (const QPixmap* drink = Pixmap(playerDrink_)) painter.drawPixmap(PlayerDrinkRect(), *drink);
 }
@@ -336,22 +352,25 @@ int BoardView::ImageAt(QPoint at) const {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const auto modifiers =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const bool plainLeft = event->button() == Qt::LeftButton && modifiers == Qt::NoModifier;
   if (plainLeft) {
     if (!diceTakeClicks_ || diceTakeClicks_())
       for (const Die& die : dice_)
         if (die.visible && die.rect.contains(at)) return Q_EMIT DieClicked();
     if (Shows(personaCup_, PersonaCupRect(), at)) return Q_EMIT PersonaCupClicked();
-    if (PlayerDrinkRect().contains(at))
-      return Q_EMIT PlayerDrinkClicked();
+    if (PlayerDrinkRect().contains(at)) return Q_EMIT PlayerDrinkClicked();
   }
   // The button code plus the modifier code must come to 1 (left) or 2 (right,
   // or Shift with left); every other combination is no click.
   int button = 0;
-  if (plainLeft) button = 1;
-  else if (event->button() == Qt::RightButton && modifiers == Qt::NoModifier) button = 2;
-  else if (event->button() == Qt::LeftButton && modifiers == Qt::ShiftModifier) button = 2;
+  if (plainLeft)
+    button = 1;
+  else if (event->button() == Qt::RightButton && modifiers == Qt::NoModifier)
+    button = 2;
+  else if (event->button() == Qt::LeftButton && modifiers == Qt::ShiftModifier)
+    button = 2;
   if (button == 0) return;
   const int image = ImageAt(at);
   if (image >= 0) Q_EMIT ImageClicked(button, image);
@@ -359,7 +378,8 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const bool overCup = Shows(personaCup_, PersonaCupRect(), at) || Shows(playerDrink_, PlayerDrinkRect(), at);
+  const bool overCup =
+      Shows(personaCup_, PersonaCupRect(), at) || Shows(playerDrink_, PlayerDrinkRect(), at);
   setCursor(overCup ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

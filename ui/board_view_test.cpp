@@ -63,7 +63,8 @@ TEST_F(BoardViewTest, OpeningPositionShowsEveryStackWithoutLabels) {
   Draw(state);
   ExpectImagesMatch(state);
   EXPECT_EQ(TrayCount(120, 149), 0);
-  for (int index = 0; index < kPoints; ++index) EXPECT_FALSE(view_.CountLabel(index)->isVisibleTo(&view_));
+  for (int index = 0; index < kPoints; ++index)
+    EXPECT_FALSE(view_.CountLabel(index)->isVisibleTo(&view_));
 }
 
 TEST_F(BoardViewTest, ImagesFollowTheirPointsAndSlots) {
@@ -233,9 +234,9 @@ TEST_F(BoardViewTest, ClicksReachTheGameAsLeftOrRight) {
   view_.resize(view_.size());
   view_.show();
   const ClickCase cases[] = {
-      {Qt::LeftButton, Qt::NoModifier, 1},          {Qt::RightButton, Qt::NoModifier, 2},
-      {Qt::LeftButton, Qt::ShiftModifier, 2},       {Qt::LeftButton, Qt::ControlModifier, 0},
-      {Qt::RightButton, Qt::ShiftModifier, 0},      {Qt::MiddleButton, Qt::NoModifier, 0},
+      {Qt::LeftButton, Qt::NoModifier, 1},     {Qt::RightButton, Qt::NoModifier, 2},
+      {Qt::LeftButton, Qt::ShiftModifier, 2},  {Qt::LeftButton, Qt::ControlModifier, 0},
+      {Qt::RightButton, Qt::ShiftModifier, 0}, {Qt::MiddleButton, Qt::NoModifier, 0},
   };
   for (const int image : {0, 4, 59, 60, 119, 120, 134, 135, 149}) {
     for (const ClickCase& c : cases) {
@@ -251,7 +252,8 @@ TEST_F(BoardViewTest, ClicksReachTheGameAsLeftOrRight) {
       // Overlapping images of one stack or tray stand for the same place.
       if (image < checker_image::kOnPoints)
         EXPECT_EQ(checker_image::PointOf(clicked), checker_image::PointOf(image));
-      else EXPECT_EQ(clicked >= 135, image >= 135);
+      else
+        EXPECT_EQ(clicked >= 135, image >= 135);
     }
   }
 }

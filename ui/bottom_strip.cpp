@@ -31,7 +31,8 @@ QLabel* NumberBox(const char* name, int left, QWidget* parent) {
 }
 }  // namespace
 
-BottomStrip::BottomStrip(Pictures& pictures, QWidget* parent) : QGroupBox(parent), pictures_(pictures) {
+BottomStrip::BottomStrip(Pictures& pictures, QWidget* parent)
+    : QGroupBox(parent), pictures_(pictures) {
   setObjectName("Frame3");
   name1_ = new QLabel(this);
   name1_->setObjectName("name1");
@@ -88,8 +89,10 @@ void BottomStrip::Show(const TableView& view, const Settings& settings) {
   Zari2_->setText(view.zari2 > 0 ? QString::number(view.zari2) : QString());
   if (shownDie_ != view.throwDiePicture) {
     shownDie_ = view.throwDiePicture;
-    if (shownDie_ == kNoPicture) ZA1R1_->clear();
-    else ZA1R1_->setPixmap(pictures_.Get(DiePicture(shownDie_), QSize(Px(345), Px(345))));
+    if (shownDie_ == kNoPicture)
+      ZA1R1_->clear();
+    else
+      ZA1R1_->setPixmap(pictures_.Get(DiePicture(shownDie_), QSize(Px(345), Px(345))));
   }
 }
 

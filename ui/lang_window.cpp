@@ -12,10 +12,13 @@
 namespace tavli {
 
 namespace {
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 }  // namespace
 
-LangWindow::LangWindow(Screen& screen, Settings& settings, std::function<void()> retitle, QWidget* parent)
+LangWindow::LangWindow(Screen& screen, Settings& settings, std::function<void()> retitle,
+                       QWidget* parent)
     : QDialog(parent), screen_(screen), settings_(settings), retitle_(std::move(retitle)) {
   setObjectName("Lang");
   setWindowTitle(Utf8(kLangWindowTitle));

@@ -11,8 +11,9 @@ namespace {
 // written there, as a portable install keeps them; otherwise in the user's
 // data folder.
 std::filesystem::path DataFolder() {
-  return tavli::ChooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
-                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  return tavli::ChooseDataFolder(
+      QCoreApplication::applicationDirPath().toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "ui/system_date_time.h"
 #include "ui/twips.h"
 
-
 namespace tavli {
 
 namespace {
@@ -97,56 +96,55 @@ MainWindow::~MainWindow() = default;
 // --- The window's parts -----------------------------------------------------
 
 void MainWindow::CreateActions() {
-  const auto action = [this](QAction*& member, const char* name, auto slot, bool checkable = false,
-                             QKeySequence shortcut = {}) {
+  const auto action = [this](QAction*& member, const char* name, auto slot) {
     member = new QAction(this);
     member->setObjectName(name);
-    member->setCheckable(checkable);
-    member->setShortcut(shortcut);
     connect(member, &QAction::triggered, this, slot);
+  };
+  // A menu entry with a check mark.
+  const auto toggle = [&action](QAction*& member, const char* name, auto slot) {
+    action(member, name, slot);
+    member->setCheckable(true);
   };
   action(NewGame_, "NewGame", [this] {
     if (SelfCheckPassed()) Play([this] { game_.NewGame(); });
   });
-  action(Portes_, "Portes", [this] { ChooseVariant(Variant::Portes); }, true);
-  action(Plakoto_, "Plakoto", [this] { ChooseVariant(Variant::Plakoto); }, true);
-  action(Fevga_, "Fevga", [this] { ChooseVariant(Variant::Fevga); }, true);
+  toggle(Portes_, "Portes", [this] { ChooseVariant(Variant::Portes); });
+  toggle(Plakoto_, "Plakoto", [this] { ChooseVariant(Variant::Plakoto); });
+  toggle(Fevga_, "Fevga", [this] { ChooseVariant(Variant::Fevga); });
   action(Command3_, "Command3", [this] { OpenPlayerSelection(true); });
   action(GInfo_, "GInfo", &MainWindow::ShowStatistics);
-  action(Quit_, "Quit", &MainWindow::close, false, QKeySequence(Qt::CTRL | Qt::Key_X));
+  action(Quit_, "Quit", &MainWindow::close);
 
   action(MTavli_, "MTavli", &MainWindow::OpenBoardPicker);
   action(MPoulia_, "MPoulia", &MainWindow::OpenCheckerPicker);
-  action(Gvo_, "Gvo", [this] { ChooseVoiceMode(2); }, true);
-  action(Skase_, "Skase", [this] { ChooseVoiceMode(1); }, true);
+  toggle(Gvo_, "Gvo", [this] { ChooseVoiceMode(2); });
+  toggle(Skase_, "Skase", [this] { ChooseVoiceMode(1); });
   action(NoCafe_, "NoCafe", [this] { Play([this] { game_.StopCoffee(); }); });
-  action(Hxos_, "Hxos", &MainWindow::ToggleSound, true);
-  action(Trap1_, "Trap1", [this] { ChooseTable(1); }, true);
-  action(Trap2_, "Trap2", [this] { ChooseTable(2); }, true);
-  action(Trap3_, "Trap3", [this] { ChooseTable(0); }, true);
-  action(Ca1_, "Ca1", [this] { Play([this] { game_.ChooseDrink(Drink::InstantCoffee); }); }, true);
-  action(Ca2_, "Ca2", [this] { Play([this] { game_.ChooseDrink(Drink::GreekCoffee); }); }, true);
-  action(Ca3_, "Ca3", [this] { Play([this] { game_.ChooseDrink(Drink::Wine); }); }, true);
-  action(Ca4_, "Ca4", [] {}, true);
-  action(Ca5_, "Ca5", [this] { Play([this] { game_.ChooseDrink(Drink::Nothing); }); }, true);
+  toggle(Hxos_, "Hxos", &MainWindow::ToggleSound);
+  toggle(Trap1_, "Trap1", [this] { ChooseTable(1); });
+  toggle(Trap2_, "Trap2", [this] { ChooseTable(2); });
+  toggle(Trap3_, "Trap3", [this] { ChooseTable(0); });
+  toggle(Ca1_, "Ca1", [this] { Play([this] { game_.ChooseDrink(Drink::InstantCoffee); }); });
+  toggle(Ca2_, "Ca2", [this] { Play([this] { game_.ChooseDrink(Drink::GreekCoffee); }); });
+  toggle(Ca3_, "Ca3", [this] { Play([this] { game_.ChooseDrink(Drink::Wine); }); });
+  toggle(Ca4_, "Ca4", [] {});
+  toggle(Ca5_, "Ca5", [this] { Play([this] { game_.ChooseDrink(Drink::Nothing); }); });
   Ca4_->setVisible(false);
 
-  action(MLev1_, "MLev1", [this] { ChooseLuckLevel(1); }, true);
-  action(MLev2_, "MLev2", [this] { ChooseLuckLevel(2); }, true);
-  action(MLev3_, "MLev3", [this] { ChooseLuckLevel(3); }, true);
-  action(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); }, true);
+  toggle(MLev1_, "MLev1", [this] { ChooseLuckLevel(1); });
+  toggle(MLev2_, "MLev2", [this] { ChooseLuckLevel(2); });
+  toggle(MLev3_, "MLev3", [this] { ChooseLuckLevel(3); });
+  toggle(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); });
 
-  action(BSke_, "BSke", &MainWindow::ToggleThinkBar, true);
-  action(
-      Znou_, "Znou", [this] { ToggleDisplay(settings_.DiceNumbers, Znou_); }, true);
-  action(
-      PointNumbers_, "PointNumbers",
-      [this] { ToggleDisplay(settings_.PointNumbers, PointNumbers_); }, true);
-  action(
-      BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); }, true);
-  action(Akin_, "Akin", &MainWindow::ToggleAnalyzer, true);
-  action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); }, false, QKeySequence(Qt::CTRL | Qt::Key_P));
+  toggle(BSke_, "BSke", &MainWindow::ToggleThinkBar);
+  toggle(Znou_, "Znou", [this] { ToggleDisplay(settings_.DiceNumbers, Znou_); });
+  toggle(PointNumbers_, "PointNumbers",
+         [this] { ToggleDisplay(settings_.PointNumbers, PointNumbers_); });
+  toggle(BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); });
+  toggle(Akin_, "Akin", &MainWindow::ToggleAnalyzer);
+  action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); });
+  action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); });
 
   action(HelpWho_, "HelpWho", [this] {
     if (SelfCheckPassed()) About().exec();
@@ -154,7 +152,12 @@ void MainWindow::CreateActions() {
   action(HelpPlay_, "HelpPlay", [this] {
     if (SelfCheckPassed()) HelpDialog::ShowPlayingHelp(settings_.LangBase, this);
   });
-  action(LangUser_, "LangUser", [this] { ShowLangWindow(true); }, false, QKeySequence(Qt::CTRL | Qt::Key_L));
+  action(LangUser_, "LangUser", [this] { ShowLangWindow(true); });
+
+  Quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  Mazefta_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Command2_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  LangUser_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // The check marks at start.
   Gvo_->setChecked(true);
@@ -209,11 +212,14 @@ void MainWindow::CreateTable() {
   setCentralWidget(central);
   Picture1_ = new BoardView(pictures_, central);
   Picture1_->SetDiceTakeClicks([this] { return game_.DiceWaitForThrow(); });
-  connect(Picture1_, &BoardView::ImageClicked, this,
-          [this](int button, int image) { Play([=, this] { game_.HandleBoardClick(button, image); }); });
+  connect(Picture1_, &BoardView::ImageClicked, this, [this](int button, int image) {
+    Play([=, this] { game_.HandleBoardClick(button, image); });
+  });
   connect(Picture1_, &BoardView::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
-  connect(Picture1_, &BoardView::PlayerDrinkClicked, this, [this] { Play([this] { game_.ClickPlayerDrink(); }); });
-  connect(Picture1_, &BoardView::PersonaCupClicked, this, [this] { Play([this] { game_.ClickPersonaCup(); }); });
+  connect(Picture1_, &BoardView::PlayerDrinkClicked, this,
+          [this] { Play([this] { game_.ClickPlayerDrink(); }); });
+  connect(Picture1_, &BoardView::PersonaCupClicked, this,
+          [this] { Play([this] { game_.ClickPersonaCup(); }); });
 }
 
 void MainWindow::CreateBottomStrip() {
@@ -282,7 +288,8 @@ void MainWindow::Load() {
   }
   About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
-  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite), Caption(kSecondSite));
+  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
+                      Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
   DrawBoard();
 }
@@ -357,7 +364,8 @@ bool MainWindow::SelfCheckPassed() {
 void MainWindow::MaybeShowDonationNotice() {
   const auto countGames = [this] {
     if (!SelfCheckPassed()) return 0;
-    StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
+    StatisticsDialog Infos(
+        settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
     return Infos.Compute(StatisticsMode::Silent);
   };
   if (DonationDialog::NoticeDue(dataFolder_, countGames)) ShowDonation();
@@ -392,8 +400,9 @@ bool MainWindow::QueryUnload() {
     }
     SaveSettings();
     if (settings_.SoundOn == 1) screen_.PlaySound(FarewellSound(), SoundMode::NoWait);
-    const Message last{Text(settings_.LangBase, kFarewellQuestion), Text(settings_.LangBase, kFarewellTitle),
-                       Icon::None, Buttons::YesNo, Answer::No};
+    const Message last{Text(settings_.LangBase, kFarewellQuestion),
+                       Text(settings_.LangBase, kFarewellTitle), Icon::None, Buttons::YesNo,
+                       Answer::No};
     if (screen_.ShowMessage(last) == Answer::Yes) return true;
   }
 }
@@ -426,7 +435,9 @@ void MainWindow::ShowLangWindow(bool modal) {
   }
 }
 
-QString MainWindow::Caption(int offset) const { return QString::fromStdString(Text(settings_.LangBase, offset)); }
+QString MainWindow::Caption(int offset) const {
+  return QString::fromStdString(Text(settings_.LangBase, offset));
+}
 
 // Every caption of the window in the language of LangBase; Greek texts with
 // English menus come from running this with the English base.
@@ -438,17 +449,49 @@ void MainWindow::RetitleMainWindow() {
     int offset;
   };
   const Entry entries[] = {
-      {GameAA_->menuAction(), 59},  {NewGame_, 52}, {Portes_, 53},    {Plakoto_, 54},  {Fevga_, 55},
-      {Command3_, 56},              {GInfo_, 57},   {Quit_, 58},
-      {MSelect_->menuAction(), 51}, {MTavli_, 60},  {MPoulia_, 61},   {Gvo_, 62},      {Skase_, 64},
-      {NoCafe_, 157},               {Hxos_, 65},    {Trap_->menuAction(), 104},         {Trap1_, 105},
-      {Trap2_, 106},                {Trap3_, 107},  {Poto_->menuAction(), 49},          {Ca1_, 67},
-      {Ca2_, 68},                   {Ca3_, 66},     {Ca4_, 99},       {Ca5_, 100},     {MLevel_->menuAction(), 80},
-      {MLev1_, 69},                 {MLev2_, 70},   {MLev3_, 71},     {MLev4_, 72},    {Diafora_->menuAction(), 81},
-      {BSke_, 73},                  {Znou_, 74},    {Akin_, 75},      {Mazefta_, 76},  {Command2_, 77},
-      {HelpA_->menuAction(), 82},   {HelpWho_, 78}, {HelpPlay_, 79},  {LangUser_, 140},
+      {GameAA_->menuAction(), 59},
+      {NewGame_, 52},
+      {Portes_, 53},
+      {Plakoto_, 54},
+      {Fevga_, 55},
+      {Command3_, 56},
+      {GInfo_, 57},
+      {Quit_, 58},
+      {MSelect_->menuAction(), 51},
+      {MTavli_, 60},
+      {MPoulia_, 61},
+      {Gvo_, 62},
+      {Skase_, 64},
+      {NoCafe_, 157},
+      {Hxos_, 65},
+      {Trap_->menuAction(), 104},
+      {Trap1_, 105},
+      {Trap2_, 106},
+      {Trap3_, 107},
+      {Poto_->menuAction(), 49},
+      {Ca1_, 67},
+      {Ca2_, 68},
+      {Ca3_, 66},
+      {Ca4_, 99},
+      {Ca5_, 100},
+      {MLevel_->menuAction(), 80},
+      {MLev1_, 69},
+      {MLev2_, 70},
+      {MLev3_, 71},
+      {MLev4_, 72},
+      {Diafora_->menuAction(), 81},
+      {BSke_, 73},
+      {Znou_, 74},
+      {Akin_, 75},
+      {Mazefta_, 76},
+      {Command2_, 77},
+      {HelpA_->menuAction(), 82},
+      {HelpWho_, 78},
+      {HelpPlay_, 79},
+      {LangUser_, 140},
   };
-  for (const Entry& entry : entries) entry.action->setText(Caption(entry.offset).replace('&', "&&"));
+  for (const Entry& entry : entries)
+    entry.action->setText(Caption(entry.offset).replace('&', "&&"));
   // The display options came after the table; their captions are fixed words.
   PointNumbers_->setText(Fixed(kPointNumbersCaption.In(settings_.LangBase)));
   BarMark_->setText(Fixed(kBarMarkCaption.In(settings_.LangBase)));
@@ -492,7 +535,8 @@ void MainWindow::ShowTableView() {
 }
 
 void MainWindow::Say(Icon icon, int textOffset, int titleOffset) {
-  screen_.ShowMessage({Text(settings_.LangBase, textOffset), Text(settings_.LangBase, titleOffset), icon});
+  screen_.ShowMessage(
+      {Text(settings_.LangBase, textOffset), Text(settings_.LangBase, titleOffset), icon});
 }
 
 // --- Option commands --------------------------------------------------------
@@ -559,17 +603,23 @@ void MainWindow::ShowDrinkChecks() {
 
 // The pickers come with the side windows; before a game they refuse.
 void MainWindow::OpenBoardPicker() {
-  if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  if (game_.State().GamePhase == kNoGame)
+    return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
   if (!SelfCheckPassed()) return;
-  BoardPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
+  BoardPicker(
+      settings_, ResFolder(), [this] { DrawBoard(); }, this)
+      .exec();
 }
 
 // The checker images show their pictures by name, so a new style redraws
 // every checker and both trays.
 void MainWindow::OpenCheckerPicker() {
-  if (game_.State().GamePhase == kNoGame) return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
+  if (game_.State().GamePhase == kNoGame)
+    return Say(Icon::Exclamation, kStartAGameFirst, kMessageFromVelisa);
   if (!SelfCheckPassed()) return;
-  CheckerPicker(settings_, ResFolder(), [this] { DrawBoard(); }, this).exec();
+  CheckerPicker(
+      settings_, ResFolder(), [this] { DrawBoard(); }, this)
+      .exec();
 }
 
 void MainWindow::OpenLink(int label) { screen_.OpenLink(kLinkAddresses[label - 3]); }
@@ -593,13 +643,16 @@ void MainWindow::OpenPlayerSelection(bool modal) {
   const auto showName = [this](const std::string& name) { ShowPlayerName(name); };
   auto* LoadPlay = new PlayerSelectDialog(settings_, dataFolder_, Asker(), showName, this);
   LoadPlay->setAttribute(Qt::WA_DeleteOnClose);
-  if (modal) LoadPlay->exec();
-  else LoadPlay->show();
+  if (modal)
+    LoadPlay->exec();
+  else
+    LoadPlay->show();
 }
 
 void MainWindow::ShowStatistics() {
   if (!SelfCheckPassed()) return;
-  StatisticsDialog Infos(settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
+  StatisticsDialog Infos(
+      settings_, dataFolder_, Asker(), [this] { OpenPlayerSelection(false); }, this);
   Infos.Compute(StatisticsMode::Normal);
   Infos.exec();
 }
@@ -608,7 +661,9 @@ AboutDialog& MainWindow::About() {
   if (!frmAbout_) {
     AboutDialog::Services services;
     services.setChatterRate = [this](int rate) { game_.SetChatterRate(rate); };
-    services.openLink = [this](const std::string& address) { screen_.OpenLink(QString::fromStdString(address)); };
+    services.openLink = [this](const std::string& address) {
+      screen_.OpenLink(QString::fromStdString(address));
+    };
     services.showDonation = [this] { ShowDonation(); };
     services.selfCheckPassed = [this] { return SelfCheckPassed(); };
     frmAbout_ = std::make_unique<AboutDialog>(settings_, ResFolder(), std::move(services), this);

@@ -84,8 +84,9 @@ TEST_F(WindowTest, LangWindowSetsTheChoiceAndRetitles) {
     lang->MenusInEnglish()->setChecked(c.menusInEnglish);
     answers_ = {c.answer};
     asked_.clear();
-    QTest::mouseClick(std::string(c.button) == "greek" ? lang->GreekButton() : lang->EnglishButton(),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        std::string(c.button) == "greek" ? lang->GreekButton() : lang->EnglishButton(),
+        Qt::LeftButton);
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0].icon, Icon::Question);
     EXPECT_EQ(settings_.LangChoice, c.langChoice);
@@ -113,7 +114,8 @@ TEST_F(WindowTest, LanguageChoiceIsSavedOnClosingAndRestoredAtTheNextStart) {
     EXPECT_EQ(settings_.LangChoice, menusInEnglish ? kLangGreekEnglishMenus : kLangGreek);
     EXPECT_EQ(settings_.LangBase, kGreekBase);
     EXPECT_EQ(MenuText(Window(), "NewGame"), Text(menusInEnglish ? kEnglishBase : kGreekBase, 52));
-    EXPECT_EQ(Window().windowTitle().toStdString(), Text(menusInEnglish ? kEnglishBase : kGreekBase, 34));
+    EXPECT_EQ(Window().windowTitle().toStdString(),
+              Text(menusInEnglish ? kEnglishBase : kGreekBase, 34));
   }
 }
 
@@ -170,7 +172,8 @@ TEST_F(WindowTest, ClosingDuringAGameCanBeCancelledOrForfeits) {
 TEST_F(WindowTest, OptionCommandsSetTheSettingsAndTheirChecks) {
   Trigger("MLev3");
   EXPECT_EQ(settings_.LuckLevel, 3);
-  for (const char* level : {"MLev1", "MLev2", "MLev4"}) EXPECT_FALSE(Window().FindAction(level)->isChecked());
+  for (const char* level : {"MLev1", "MLev2", "MLev4"})
+    EXPECT_FALSE(Window().FindAction(level)->isChecked());
   EXPECT_TRUE(Window().FindAction("MLev3")->isChecked());
 
   Trigger("Skase");
@@ -466,7 +469,8 @@ TEST_F(WindowTest, TheBarLabelSaysWhenATrayShowsTheBar) {
 // the message line says why in the window's language.
 TEST_F(WindowTest, TheMessageLineSaysWhyAStepAgainstTheDiceIsRefused) {
   for (const i16 lang : {kLangGreek, kLangEnglish}) {
-    PlayerToMoveIn(lang, "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5");
+    PlayerToMoveIn(lang,
+                   "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5");
     ClickImage(checker_image::Of(1, 1), Qt::RightButton);  // the 1 would block the 5
     EXPECT_EQ(State().PlayerBar, 1);
     EXPECT_EQ(Window().Strip().MessageLine(), Fixed(kPlayEveryDie.In(settings_.LangBase)));
@@ -476,10 +480,11 @@ TEST_F(WindowTest, TheMessageLineSaysWhyAStepAgainstTheDiceIsRefused) {
 }
 
 TEST(LinkTest, OnlyWebAndMailAddressesGoToTheDesktop) {
-  for (const char* safe : {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:velisa@example.org"})
+  for (const char* safe :
+       {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:velisa@example.org"})
     EXPECT_TRUE(IsSafeLink(safe)) << safe;
-  for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "rundll32.exe url.dll", "/usr/bin/xterm",
-                             "https://", "smb://server/share", ""})
+  for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "rundll32.exe url.dll",
+                             "/usr/bin/xterm", "https://", "smb://server/share", ""})
     EXPECT_FALSE(IsSafeLink(unsafe)) << unsafe;
 }
 

@@ -44,7 +44,8 @@ StartPage::StartPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
   font.setPixelSize(17);
   font.setBold(true);
   Label2_->setFont(font);
-  Label2_->setStyleSheet("color: white; background: rgba(0, 0, 0, 110); padding: 8px; border-radius: 6px;");
+  Label2_->setStyleSheet(
+      "color: white; background: rgba(0, 0, 0, 110); padding: 8px; border-radius: 6px;");
   Label2_->setGeometry(TwipRect(900, 5000, 9400, 1150));
 
   // The picture's underlined words invite the click; its frame lights up
@@ -71,7 +72,8 @@ void StartPage::SetTexts(const QString& appeal, const QString& suggests, const Q
   Label2_->setText(appeal);
   // The links stand in one row under the appeal, each as wide as its text.
   int left = Label2_->x();
-  for (auto [link, text] : {std::pair{Label3_, suggests}, {Label4_, firstSite}, {Label5_, secondSite}}) {
+  for (auto [link, text] :
+       {std::pair{Label3_, suggests}, {Label4_, firstSite}, {Label5_, secondSite}}) {
     link->setText(text);
     link->adjustSize();
     link->move(left, link->y());
@@ -90,9 +92,11 @@ void StartPage::paintEvent(QPaintEvent*) {
 BackPage::BackPage(Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setObjectName("BK");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Command1q_ = new QPushButton(QString::fromUtf8(kExplainButton.data(), qsizetype(kExplainButton.size())), this);
+  Command1q_ = new QPushButton(
+      QString::fromUtf8(kExplainButton.data(), qsizetype(kExplainButton.size())), this);
   Command1q_->setObjectName("Command1q1");
-  OK1_ = new QPushButton(QString::fromUtf8(kBackButton.data(), qsizetype(kBackButton.size())), this);
+  OK1_ =
+      new QPushButton(QString::fromUtf8(kBackButton.data(), qsizetype(kBackButton.size())), this);
   OK1_->setObjectName("OK1");
   OK1_->setCheckable(true);
   Command1q_->setGeometry(TwipRect(7600, 7650, 1600, 480));

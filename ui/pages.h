@@ -18,10 +18,11 @@ class StartPage : public QWidget {
  public:
   StartPage(Pictures& pictures, QWidget* parent);
   // Label2, Label3, Label4, Label5.
-  void SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite, const QString& secondSite);
+  void SetTexts(const QString& appeal, const QString& suggests, const QString& firstSite,
+                const QString& secondSite);
 
  Q_SIGNALS:
-  void PictureClicked();      // SP1
+  void PictureClicked();        // SP1
   void LinkClicked(int label);  // 3, 4 or 5
 
  protected:

@@ -5,7 +5,7 @@
 #include "testing/temp_folder.h"
 #include "ui/board_picker.h"
 #include "ui/checker_picker.h"
-#include "ui/side_windows_test_support.h"
+#include "ui/side_windows_fixture.h"
 
 namespace tavli {
 namespace {

@@ -21,11 +21,16 @@ namespace {
 
 QMessageBox::Icon BoxIcon(Icon icon) {
   switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Critical:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -79,8 +84,8 @@ Answer QtScreen::ShowMessage(const Message& message) {
 
 Answer QtScreen::RunBox(const Message& message, bool selectableText) {
   if (responder_) return responder_(message);
-  QMessageBox box(BoxIcon(message.icon), FromUtf8(message.title), FromUtf8(message.text), QMessageBox::NoButton,
-                  window_.widget);
+  QMessageBox box(BoxIcon(message.icon), FromUtf8(message.title), FromUtf8(message.text),
+                  QMessageBox::NoButton, window_.widget);
   if (selectableText)
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   if (message.buttons == Buttons::Ok) {
@@ -130,7 +135,8 @@ void QtScreen::Redraw() {
 void QtScreen::Refresh() {
   if (refreshing_) refreshing_();
   if (window_.showTableView) window_.showTableView();
-  if (window_.widget) QCoreApplication::sendPostedEvents(window_.widget->window(), QEvent::UpdateRequest);
+  if (window_.widget)
+    QCoreApplication::sendPostedEvents(window_.widget->window(), QEvent::UpdateRequest);
 }
 
 void QtScreen::Beep() { QApplication::beep(); }

@@ -40,7 +40,7 @@ class QtScreen : public Screen {
   // and may look at the game at each repaint it asks for.
   using Responder = std::function<Answer(const Message&)>;
   struct Options {
-    Responder responder;  // none: real message boxes
+    Responder responder;                                             // none: real message boxes
     std::function<void(std::string_view resourceName)> waitedSound;  // told as each starts
     std::function<bool(const QUrl&)> openUrl;                        // none: the desktop's handler
     bool pacing = true;

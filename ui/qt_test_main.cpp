@@ -1,7 +1,8 @@
 // The main of the window's tests: one QApplication on the offscreen platform,
 // so the tests need neither a display nor a sound device.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

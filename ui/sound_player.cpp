@@ -1,9 +1,9 @@
 #include "ui/sound_player.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -37,10 +37,13 @@ int SoundPlayer::LengthMs(const QString& file) {
   if (!wave.open(QIODevice::ReadOnly)) return 0;
   const QByteArray header = wave.read(44);
   if (header.size() < 44) return 0;
-  const auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[i])); };
+  const auto byte = [&](int i) {
+    return static_cast<quint32>(static_cast<unsigned char>(header[i]));
+  };
   const quint32 bytesPerSecond = byte(28) | byte(29) << 8 | byte(30) << 16 | byte(31) << 24;
   if (bytesPerSecond == 0) return 0;
-  return static_cast<int>(std::min<qint64>((wave.size() - 44) * 1000 / bytesPerSecond, kLongestWaitMs));
+  return static_cast<int>(
+      std::min<qint64>((wave.size() - 44) * 1000 / bytesPerSecond, kLongestWaitMs));
 }
 
 SoundPlayer::SoundPlayer() = default;
@@ -67,21 +70,25 @@ bool SoundPlayer::Play(const QString& file, bool wait) {
   if (Silent() || !QFileInfo::exists(file)) return false;
   if (playing_) playing_->stop();
   QSoundEffect* effect = Effect(file);
-  WaitFor(effect, &QSoundEffect::statusChanged,
-          [effect] { return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null; },
-          kLoadWaitMs);
+  WaitFor(
+      effect, &QSoundEffect::statusChanged,
+      [effect] {
+        return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null;
+      },
+      kLoadWaitMs);
   if (effect->status() != QSoundEffect::Ready) return false;
   playing_ = effect;
   effect->play();
   if (!wait) return true;
   // The sound may start a moment after play(): wait for it to start, then to end.
   bool started = effect->isPlaying();
-  WaitFor(effect, &QSoundEffect::playingChanged,
-          [effect, &started] {
-            started = started || effect->isPlaying();
-            return started && !effect->isPlaying();
-          },
-          LengthMs(file) + kEndMarginMs);
+  WaitFor(
+      effect, &QSoundEffect::playingChanged,
+      [effect, &started] {
+        started = started || effect->isPlaying();
+        return started && !effect->isPlaying();
+      },
+      LengthMs(file) + kEndMarginMs);
   return true;
 }
 

@@ -77,7 +77,8 @@ class WindowFixture : public testing::Test {
     ASSERT_NE(found, nullptr) << action;
     found->trigger();
   }
-  void ClickImage(int image, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+  void ClickImage(int image, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(&Table(), button, modifiers, Table().ImageCentre(image));
   }
 
@@ -128,8 +129,10 @@ class WindowFixture : public testing::Test {
       if (shown != (height > checker_image::kPerPoint) || (shown && label->text().toInt() != count))
         return at("label of point", point) + " shows '" + label->text().toStdString() + "'";
     }
-    const int playerTray = state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
-    const int computerTray = state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
+    const int playerTray =
+        state.PlayerBar > 0 ? state.PlayerBar : std::max<int>(state.PlayerOff, 0);
+    const int computerTray =
+        state.ComputerBar > 0 ? state.ComputerBar : std::max<int>(state.ComputerOff, 0);
     for (int i = 0; i < kCheckersPerSide; ++i) {
       if (Table().ImageShows(checker_image::kFirstPlayerTray + i) != (i < playerTray ? player : ""))
         return at("player tray image", i);
@@ -151,10 +154,10 @@ class WindowFixture : public testing::Test {
   std::deque<Answer> answers_;
   std::vector<std::string> diceBehindBox_;  // the board dice as each box was shown
   std::vector<Message> asked_;
-  std::function<void()> refreshing_;  // at each repaint the game asks for
-  std::vector<std::string> staleTable_;  // boxes and waited sounds over an out-of-date table
-  std::vector<std::string> opened_;      // links handed to the desktop
-  bool linksOpen_ = true;                // whether the desktop opens them
+  std::function<void()> refreshing_;      // at each repaint the game asks for
+  std::vector<std::string> staleTable_;   // boxes and waited sounds over an out-of-date table
+  std::vector<std::string> opened_;       // links handed to the desktop
+  bool linksOpen_ = true;                 // whether the desktop opens them
   MainWindow::SelfCheckHooks selfCheck_;  // empty: the real check of Res
   std::unique_ptr<MainWindow> window_;
 };

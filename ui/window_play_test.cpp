@@ -42,7 +42,9 @@ class WindowPlayTest : public WindowFixture {
   }
 };
 
-void ClickThrowDie(MainWindow& window) { QTest::mouseClick(window.Strip().ThrowDie(), Qt::LeftButton); }
+void ClickThrowDie(MainWindow& window) {
+  QTest::mouseClick(window.Strip().ThrowDie(), Qt::LeftButton);
+}
 
 TEST_F(WindowPlayTest, NewGameDrawsTheOpeningPositionAndADieToThrow) {
   Trigger("NewGame");
@@ -144,8 +146,9 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
                                                     Variant variant) {
   std::mt19937 random(seed);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const char* commands[] = {"Mazefta", "Command2", "Ca1",   "Ca2",   "Ca3",   "Ca5",  "NoCafe", "Hxos",
-                            "Gvo",     "Skase",    "MLev1", "MLev4", "MLev2", "BSke", "Znou",   "NewGame"};
+  const char* commands[] = {"Mazefta", "Command2", "Ca1",  "Ca2",    "Ca3",   "Ca5",
+                            "NoCafe",  "Hxos",     "Gvo",  "Skase",  "MLev1", "MLev4",
+                            "MLev2",   "BSke",     "Znou", "NewGame"};
   const auto randomImageClick = [&] {
     const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
     const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -198,11 +201,16 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
         Trigger(command);
       }
     } else if (state.Die1 == 0 && state.Die2 == 0) {
-      if (kind < 80) ClickThrowDie(Window());
-      else if (kind < 85) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
-      else if (kind < 88) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PersonaCupRect().center());
-      else if (kind < 92) QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().DieRect(0).center());
-      else randomImageClick();
+      if (kind < 80)
+        ClickThrowDie(Window());
+      else if (kind < 85)
+        QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
+      else if (kind < 88)
+        QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PersonaCupRect().center());
+      else if (kind < 92)
+        QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().DieRect(0).center());
+      else
+        randomImageClick();
     } else if (kind < 75) {
       aimedClick();
     } else if (kind < 95) {
