@@ -2,6 +2,7 @@
 // positions, and games of self-play per second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_positions.h"
 #include "cli/self_play.h"
 #include "engine/generation.h"
 #include "engine/scoring.h"
@@ -10,13 +11,6 @@
 
 namespace tavli {
 namespace {
-
-// The computer's points spread over the whole board, the player's stacked
-// where they block little: with 2-2 the doubles patterns fill the table to
-// its limit, the heaviest decision there is.
-constexpr std::string_view kSpreadDoubles =
-    "p 24:3 22:3 20:3 18:3 16:3; c 23:1 21:2 19:1 17:1 15:1 13:2 11:1 10:1 9:1 7:1 5:1 3:1 2:1; "
-    "dice 2-2";
 
 void Decide(benchmark::State& run, std::string_view position) {
   GameState start = FromText(position).value();
@@ -36,12 +30,10 @@ void Decide(benchmark::State& run, std::string_view position) {
   run.counters["candidates"] = scratch.table.MoveCount - 1;
 }
 
-void BM_DecisionOpeningSixFive(benchmark::State& run) {
-  Decide(run, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
-}
+void BM_DecisionOpeningSixFive(benchmark::State& run) { Decide(run, kPortesOpeningSixFive); }
 BENCHMARK(BM_DecisionOpeningSixFive)->Unit(benchmark::kMicrosecond);
 
-void BM_DecisionSpreadDoubles(benchmark::State& run) { Decide(run, kSpreadDoubles); }
+void BM_DecisionSpreadDoubles(benchmark::State& run) { Decide(run, kPortesSpreadDoubles); }
 BENCHMARK(BM_DecisionSpreadDoubles)->Unit(benchmark::kMicrosecond);
 
 void BM_SelfPlayGame(benchmark::State& run) {

@@ -5,22 +5,13 @@
 
 #include <memory>
 
+#include "bench/bench_positions.h"
 #include "cli/variant_self_play.h"
 #include "engine/variants/variant_move.h"
 #include "state/position_text.h"
 
 namespace tavli {
 namespace {
-
-// Fifteen lone checkers spread so that four steps of 1 reach the most
-// positions: a search over layouts found none heavier (2140 plays).
-constexpr std::string_view kPlakotoHeaviest =
-    "p 1:15; c 4:1 5:1 7:1 8:1 10:1 11:1 13:1 14:1 16:1 17:1 19:1 20:1 21:1 23:1 24:1; "
-    "dice 1-1; variant plakoto";
-// The same for Φεύγα, the player still on its start (2052 plays).
-constexpr std::string_view kFevgaHeaviest =
-    "p 1:15; c 2:1 3:1 4:1 6:1 7:1 9:1 10:1 13:1 14:1 15:1 17:1 18:1 20:1 21:1 22:1; "
-    "dice 1-1; variant fevga";
 
 void Decide(benchmark::State& run, std::string_view position) {
   const GameState state = FromText(position).value();
@@ -32,17 +23,13 @@ void Decide(benchmark::State& run, std::string_view position) {
   run.counters["plays"] = plays->size();
 }
 
-void BM_PlakotoOpeningSixFive(benchmark::State& run) {
-  Decide(run, "p 1:15; c 24:15; dice 6-5; variant plakoto");
-}
+void BM_PlakotoOpeningSixFive(benchmark::State& run) { Decide(run, kPlakotoOpeningSixFive); }
 BENCHMARK(BM_PlakotoOpeningSixFive)->Unit(benchmark::kMicrosecond);
 
 void BM_PlakotoHeaviestDoubles(benchmark::State& run) { Decide(run, kPlakotoHeaviest); }
 BENCHMARK(BM_PlakotoHeaviestDoubles)->Unit(benchmark::kMicrosecond);
 
-void BM_FevgaOpeningSixFive(benchmark::State& run) {
-  Decide(run, "p 1:15; c 13:15; dice 6-5; variant fevga");
-}
+void BM_FevgaOpeningSixFive(benchmark::State& run) { Decide(run, kFevgaOpeningSixFive); }
 BENCHMARK(BM_FevgaOpeningSixFive)->Unit(benchmark::kMicrosecond);
 
 void BM_FevgaHeaviestDoubles(benchmark::State& run) { Decide(run, kFevgaHeaviest); }

@@ -9,6 +9,7 @@ namespace tavli {
 int RunCandidatesCommand(const Arguments& args);
 int RunMoveCommand(const Arguments& args);
 int RunPlayCommand(const Arguments& args);
+int RunPlaysCommand(const Arguments& args);
 int RunSelfPlayCommand(const Arguments& args);
 
 }  // namespace tavli

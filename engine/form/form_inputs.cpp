@@ -1,0 +1,73 @@
+#include "engine/form/form_inputs.h"
+
+namespace tavli {
+
+namespace {
+
+constexpr int kInputsPerStack = 4;
+constexpr int kBoardInputs = kPoints * kInputsPerStack;
+// A side's pips are shown divided by this, about the most a side has at the start.
+constexpr float kPipScale = 200;
+
+bool HasBar(Variant variant) { return variant == Variant::Portes; }
+bool HasPins(Variant variant) { return variant == Variant::Plakoto; }
+
+int InputsPerSide(Variant variant) {
+  return kBoardInputs + 2 + (HasBar(variant) ? kInputsPerStack : 0) +
+         (HasPins(variant) ? kPoints : 0);
+}
+
+class InputWriter {
+ public:
+  explicit InputWriter(ActiveInputs& inputs) : inputs_(inputs) { inputs_.count = 0; }
+
+  void Set(int index, float value) {
+    if (value == 0) return;
+    inputs_.index[inputs_.count] = static_cast<std::uint16_t>(first_ + index);
+    inputs_.value[inputs_.count] = value;
+    ++inputs_.count;
+  }
+  // One, two, three checkers, and half of those beyond three.
+  void Stack(int index, int n) {
+    if (n <= 0) return;
+    Set(index, 1);
+    if (n >= 2) Set(index + 1, 1);
+    if (n >= 3) Set(index + 2, 1);
+    if (n >= 4) Set(index + 3, static_cast<float>(n - 3) / 2);
+  }
+  void NextBlock(int size) { first_ += size; }
+
+ private:
+  ActiveInputs& inputs_;
+  int first_ = 0;
+};
+
+}  // namespace
+
+int FormInputCount(Variant variant) { return 2 * InputsPerSide(variant); }
+
+void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInputs& inputs) {
+  InputWriter writer(inputs);
+  for (int side = 0; side < 2; ++side) {
+    const OwnStacks& own = position.checkers[side];
+    int pips = kOwnBar * own[kOwnBar];
+    for (int k = 1; k <= kPoints; ++k) {
+      writer.Stack((k - 1) * kInputsPerStack, own[k]);
+      pips += k * own[k];
+    }
+    writer.Set(kBoardInputs, static_cast<float>(own[0]) / kCheckersPerSide);
+    writer.Set(kBoardInputs + 1, static_cast<float>(pips) / kPipScale);
+    writer.NextBlock(kBoardInputs + 2);
+    if (HasBar(variant)) {
+      writer.Stack(0, own[kOwnBar]);
+      writer.NextBlock(kInputsPerStack);
+    }
+    if (HasPins(variant)) {
+      for (int k = 1; k <= kPoints; ++k)
+        if (position.pinned[side] & (1u << k)) writer.Set(k - 1, 1);
+      writer.NextBlock(kPoints);
+    }
+  }
+}
+
+}  // namespace tavli
