@@ -1,5 +1,7 @@
 #include "engine/form/form_inputs.h"
 
+#include "engine/form/shots.h"
+
 namespace tavli {
 
 namespace {
@@ -11,11 +13,25 @@ constexpr float kPipScale = 200;
 
 bool HasBar(Variant variant) { return variant == Variant::Portes; }
 bool HasPins(Variant variant) { return variant == Variant::Plakoto; }
+// Where the routes run against each other, a lone checker may be hit or pinned.
+bool HasShots(Variant variant) { return variant != Variant::Fevga; }
 
 int InputsPerSide(Variant variant) {
   return kBoardInputs + 2 + (HasBar(variant) ? kInputsPerStack : 0) +
-         (HasPins(variant) ? kPoints : 0);
+         (HasPins(variant) ? kPoints + 1 : 0) + (HasShots(variant) ? 1 : 0);
 }
+
+// Whether some checkers of the two sides have still to pass each other: the
+// one farthest back of each side, seen on one numbering, have not crossed.
+bool InContact(const FormPosition& position) {
+  int rearmost[2] = {0, 0};
+  for (int side = 0; side < 2; ++side)
+    for (int k = kOwnBar; k >= 1 && rearmost[side] == 0; --k)
+      if (position.checkers[side][k] > 0) rearmost[side] = k;
+  return rearmost[0] + rearmost[1] > kPoints + 1;
+}
+
+constexpr float kThrows = 36;
 
 class InputWriter {
  public:
@@ -44,7 +60,9 @@ class InputWriter {
 
 }  // namespace
 
-int FormInputCount(Variant variant) { return 2 * InputsPerSide(variant); }
+int FormInputCount(Variant variant) {
+  return 2 * InputsPerSide(variant) + (HasBar(variant) ? 1 : 0);
+}
 
 void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInputs& inputs) {
   InputWriter writer(inputs);
@@ -65,9 +83,16 @@ void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInput
     if (HasPins(variant)) {
       for (int k = 1; k <= kPoints; ++k)
         if (position.pinned[side] & (1u << k)) writer.Set(k - 1, 1);
-      writer.NextBlock(kPoints);
+      writer.Set(kPoints, ThrowsThatLand(position, 1 - side, true) / kThrows);
+      writer.NextBlock(kPoints + 1);
+    }
+    if (HasShots(variant)) {
+      writer.Set(0, ThrowsThatLand(position, 1 - side) / kThrows);
+      writer.NextBlock(1);
     }
   }
+  // In Πόρτες a race, where no checker can be hit any more, is played apart.
+  if (HasBar(variant)) writer.Set(0, InContact(position) ? 0 : 1);
 }
 
 }  // namespace tavli

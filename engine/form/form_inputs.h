@@ -2,8 +2,10 @@
 // own numbering, the usual raw board code of backgammon programs (for each
 // point whether one, two, three checkers stand there, and half of any more),
 // its borne-off checkers and its pips; in Πόρτες the bar in the same code as
-// a point, in Πλακωτό where its checkers lie pinned. The side to move comes
-// first. Only the inputs that are not zero are listed, as the board leaves
+// a point, in Πλακωτό where its checkers lie pinned and how often its mother
+// can be pinned; in both how often its lone checkers can be hit or pinned
+// (shots.h), and in Πόρτες whether the game has become a race. The side to
+// move comes first. Only the inputs that are not zero are listed, as the board leaves
 // most of them zero and the first layer then adds just their rows.
 #pragma once
 
