@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
     network = UntrainedNetwork(game, hidden, seed);
   }
   // The games' dice follow another stream of the seed than the first weights.
-  TdTraining training_run(*network, seed ^ 0x5DEECE66Dull, training);
+  TdTraining selfPlay(*network, seed ^ 0x5DEECE66Dull, training);
   const auto start = std::chrono::steady_clock::now();
   for (std::int64_t g = 1; g <= games; ++g) {
-    training_run.PlayGame();
+    selfPlay.PlayGame();
     if (saveEvery > 0 && g % saveEvery == 0 && g < games) {
       if (!SaveWeights(*network, out + "." + std::to_string(g), &error)) return Fail(error);
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -10,11 +10,14 @@ constexpr int kInputsPerStack = 4;
 constexpr int kBoardInputs = kPoints * kInputsPerStack;
 // A side's pips are shown divided by this, about the most a side has at the start.
 constexpr float kPipScale = 200;
+constexpr float kThrows = 36;
 
 bool HasBar(Variant variant) { return variant == Variant::Portes; }
 bool HasPins(Variant variant) { return variant == Variant::Plakoto; }
 // Where the routes run against each other, a lone checker may be hit or pinned.
 bool HasShots(Variant variant) { return variant != Variant::Fevga; }
+// In Πόρτες a race, where no checker can be hit any more, is played apart.
+bool HasRaceFlag(Variant variant) { return variant == Variant::Portes; }
 
 int InputsPerSide(Variant variant) {
   return kBoardInputs + 2 + (HasBar(variant) ? kInputsPerStack : 0) +
@@ -30,8 +33,6 @@ bool InContact(const FormPosition& position) {
       if (position.checkers[side][k] > 0) rearmost[side] = k;
   return rearmost[0] + rearmost[1] > kPoints + 1;
 }
-
-constexpr float kThrows = 36;
 
 class InputWriter {
  public:
@@ -61,7 +62,7 @@ class InputWriter {
 }  // namespace
 
 int FormInputCount(Variant variant) {
-  return 2 * InputsPerSide(variant) + (HasBar(variant) ? 1 : 0);
+  return 2 * InputsPerSide(variant) + (HasRaceFlag(variant) ? 1 : 0);
 }
 
 void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInputs& inputs) {
@@ -91,8 +92,7 @@ void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInput
       writer.NextBlock(1);
     }
   }
-  // In Πόρτες a race, where no checker can be hit any more, is played apart.
-  if (HasBar(variant)) writer.Set(0, InContact(position) ? 0 : 1);
+  if (HasRaceFlag(variant)) writer.Set(0, InContact(position) ? 0 : 1);
 }
 
 }  // namespace tavli
