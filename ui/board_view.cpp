@@ -362,14 +362,16 @@ void BoardView::PaintPlayMark(QPainter& painter, const PlayMark& mark) const {
 }
 
 // The rim a pinner leaves of a pinned checker, drawn round with a dark line
-// inside a light one, so that it stands out on every point colour, under
-// checkers of every colour.
+// inside a light one, each whole pixels thick, so that one of them stands out
+// on every point colour and from checkers of every colour.
 void BoardView::PaintPinOutline(QPainter& painter, QRect pinned) const {
-  const QRectF edge = QRectF(pinned).adjusted(2, 2, -2, -2);
-  painter.setPen(QPen(QColor(255, 255, 255, 230), 3));
-  painter.drawEllipse(edge);
-  painter.setPen(QPen(QColor(0, 0, 0, 230), 1.5));
-  painter.drawEllipse(edge.adjusted(1.5, 1.5, -1.5, -1.5));
+  constexpr double kLine = 3;  // the light line covers the outer pixels 0..2, the dark 2..4
+  const QRectF image(pinned);
+  painter.setPen(QPen(Qt::white, kLine));
+  painter.drawEllipse(image.adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2));
+  const double dark = kLine / 2 + 2;
+  painter.setPen(QPen(QColor(20, 20, 20), kLine));
+  painter.drawEllipse(image.adjusted(dark, dark, -dark, -dark));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
