@@ -527,9 +527,32 @@ TEST_F(WindowTest, TheMessageLineSaysWhyAStepAgainstTheDiceIsRefused) {
   }
 }
 
+// A refusal belongs to the turn it was made in: her turn clears the message
+// line before she says anything, and so does a new game.
+TEST_F(WindowTest, ARefusalLineGoesWhenANewTurnOrANewGameBegins) {
+  const std::string position =
+      "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5";
+  const QString refusal = Fixed(kPlayEveryDie.In(kEnglishBase));
+  PlayerToMoveIn(kLangEnglish, position);
+  ClickImage(checker_image::Of(1, 1), Qt::RightButton);  // refused
+  ASSERT_EQ(Window().Strip().MessageLine(), refusal);
+  ClickImage(checker_image::Of(1, 5), Qt::RightButton);
+  ClickImage(checker_image::Of(1, 22));
+  ClickImage(checker_image::Of(1, 23));  // the turn is played: hers follows
+  ASSERT_EQ(State().PlayerBar, 0);
+  EXPECT_NE(Window().Strip().MessageLine(), refusal);
+
+  GameProbe::PlayerToMove(Window().GetGame(), position);
+  ClickImage(checker_image::Of(1, 1), Qt::RightButton);
+  ASSERT_EQ(Window().Strip().MessageLine(), refusal);
+  answers_ = {Answer::Yes};  // give the game up
+  Trigger("NewGame");
+  EXPECT_NE(Window().Strip().MessageLine(), refusal);
+}
+
 TEST(LinkTest, OnlyWebAndMailAddressesGoToTheDesktop) {
   for (const char* safe :
-       {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:velisa@example.org"})
+       {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:someone@example.org"})
     EXPECT_TRUE(IsSafeLink(safe)) << safe;
   for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "rundll32.exe url.dll",
                              "/usr/bin/xterm", "https://", "smb://server/share", ""})
