@@ -11,7 +11,8 @@
 #include "cli/command_help.h"
 
 namespace {
-constexpr std::string_view kCommandsGoHere = ".\\\" tavli-cli-manual puts each command's section here.";
+constexpr std::string_view kCommandsGoHere =
+    ".\\\" tavli-cli-manual puts each command's section here.";
 }  // namespace
 
 int main(int argc, char** argv) {
