@@ -220,14 +220,19 @@ std::string Roff(std::string_view text) {
   return roff;
 }
 
+// The name in bold, the value in italics; an unbreakable space keeps them on
+// one line.
+std::string ManualLabel(const HelpItem& item) {
+  std::string label = "\\fB" + Roff(item.name) + "\\fR";
+  if (!item.value.empty()) label.append("\\ \\fI").append(Roff(item.value)).append("\\fR");
+  return label;
+}
+
 void PrintManualItems(std::ostream& out, std::string_view title, std::span<const HelpItem> items) {
   if (items.empty()) return;
   out << ".PP\n" << title << ":\n";
-  for (const HelpItem& item : items) {
-    out << ".TP\n\\fB" << Roff(item.name) << "\\fR";
-    if (!item.value.empty()) out << " \\fI" << Roff(item.value) << "\\fR";
-    out << '\n' << Roff(item.meaning) << '\n';
-  }
+  for (const HelpItem& item : items)
+    out << ".TP\n" << ManualLabel(item) << '\n' << Roff(item.meaning) << '\n';
 }
 
 // The synopsis in the pieces a line may break between: the name, each
@@ -312,14 +317,14 @@ void PrintCommandHelp(const CommandHelp& command, std::ostream& out) {
 }
 
 void PrintCommandManual(const CommandHelp& command, std::ostream& out) {
-  out << ".SS \"" << Roff(command.name) << "\"\n.B tavli\\-cli " << Roff(command.name) << '\n';
+  // The synopsis ragged and unhyphenated, as a command line is typed.
+  out << ".SS \"" << Roff(command.name) << "\"\n.ad l\n.nh\n.B tavli\\-cli " << Roff(command.name)
+      << '\n';
   for (const HelpItem& argument : command.arguments) out << ".I " << Roff(argument.name) << '\n';
-  for (const HelpItem& option : command.options) {
-    // An unbreakable space keeps an option and its value on one line.
-    const std::string label = "\\fB" + Roff(option.name) + "\\fR" +
-                              (option.value.empty() ? "" : "\\ \\fI" + Roff(option.value) + "\\fR");
-    out << (option.required ? label : "[" + label + "]") << '\n';
-  }
+  for (const HelpItem& option : command.options)
+    out << (option.required ? "" : "[") << ManualLabel(option) << (option.required ? "" : "]")
+        << '\n';
+  out << ".hy\n.ad\n";
   for (std::string_view paragraph : Paragraphs(command.description))
     out << ".PP\n" << Roff(paragraph) << '\n';
   PrintManualItems(out, "Arguments", command.arguments);
