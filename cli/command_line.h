@@ -1,5 +1,5 @@
 // What every command of tavli-cli shares: reading its arguments, and the
-// messages of a bad call.
+// check of a call's options against the command's help.
 #pragma once
 
 #include <cstdint>
