@@ -127,9 +127,14 @@ class Game : private EngineHost {
   void SetUpNewGame();
   void OpeningRoll();
   void StartTheGame();
+  void ForgetOpeningThrow();
   void PlayComputerTurn();
   void PassTurnToComputer();
   void ClearTable();
+  // Kind 1 a single game, 2 a double: the loser of a winner by bearing off
+  // has borne off none.
+  i16 KindOfWin(i16 winner) const;
+  void EndOfGameBox(i16 winner, i16 kind);
   void RecordGameEnd(i16 winner, i16 kind);
 
   // Dice

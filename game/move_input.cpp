@@ -40,6 +40,7 @@ int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pen
 
 void Game::HandleBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
+  view_.lastPlay = {};  // her last play stays marked until the player's first click
   if (GameNotRunning()) return;
   if (PlaysVariant()) {
     VariantBoardClick(image);
@@ -95,8 +96,7 @@ bool Game::GameNotRunning() {
       return true;
     case kPlayerWon:
     case kComputerWon: {
-      const bool playerWon = state_.GamePhase == kPlayerWon;
-      persona_.Box(playerWon ? 3 : 4, playerWon ? 87 : 88);
+      EndOfGameBox(state_.GamePhase, record_.Kind);
       state_.Die1 = state_.Die2 = 0;
       ClearTable();
       state_.GamePhase = kNoGame;
@@ -283,7 +283,7 @@ void Game::BearOff(int from) {
   ++state_.PlayerOff;
   state_.Board(PlayerTop(state_, from), from) = kEmpty;
   if (state_.PlayerOff < kCheckersPerSide) return;
-  persona_.Box(3, 87);
+  EndOfGameBox(kPlayerWon, KindOfWin(kPlayerWon));
   state_.Die1 = state_.Die2 = 0;
   ClearTable();
 }
@@ -301,11 +301,10 @@ void Game::HitComputerBlot(int point) {
   ++state_.TurnStats[2];
 }
 
-// A double game when the computer has borne off none.
 void Game::PlayerWon() {
   ShowStatusLine();
   state_.GamePhase = kPlayerWon;
-  RecordGameEnd(1, state_.ComputerOff > 0 ? 1 : 2);
+  RecordGameEnd(kPlayerWon, KindOfWin(kPlayerWon));
 }
 
 }  // namespace tavli

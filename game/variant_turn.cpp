@@ -38,8 +38,7 @@ void Game::PlayVariantComputerTurn() {
 // whatever the borne-off counts.
 void Game::EndVariantGame(const GameResult& result, bool motherPinned) {
   if (motherPinned) MotherPinnedRemark(persona_);
-  const bool playerWon = result.winner == kPlayerWon;
-  persona_.Box(playerWon ? 3 : 4, playerWon ? 87 : 88);
+  EndOfGameBox(result.winner, result.kind);
   state_.Die1 = state_.Die2 = 0;
   ClearTable();
   ShowStatusLine();
