@@ -24,14 +24,14 @@ FormPosition Shot(int distance, std::vector<int> blockedAt = {}) {
 
 TEST(Shots, CountTheThrowsThatReachALoneCheckerAsBackgammonPlayersCountThem) {
   const std::pair<FormPosition, int> cases[] = {
-      {Shot(1), 11},           // a 1 on either die
-      {Shot(6), 17},           // a 6, 5-1, 4-2, 3-3, 2-2
-      {Shot(6, {2, 4}), 14},   // 4-2 and 2-2 stopped on the way
-      {Shot(8), 6},            // 6-2, 5-3, 4-4, 2-2
-      {Shot(11), 2},           // 6-5 alone
-      {Shot(12), 3},           // 6-6, 4-4, 3-3
-      {Shot(12, {6}), 1},      // 6-6 and 3-3 stop on the point of two
-      {Shot(13), 0},           // beyond any throw but 4-4 and 6-6, which fall short or pass
+      {Shot(1), 11},          // a 1 on either die
+      {Shot(6), 17},          // a 6, 5-1, 4-2, 3-3, 2-2
+      {Shot(6, {2, 4}), 14},  // 4-2 and 2-2 stopped on the way
+      {Shot(8), 6},           // 6-2, 5-3, 4-4, 2-2
+      {Shot(11), 2},          // 6-5 alone
+      {Shot(12), 3},          // 6-6, 4-4, 3-3
+      {Shot(12, {6}), 1},     // 6-6 and 3-3 stop on the point of two
+      {Shot(13), 0},          // beyond any throw but 4-4 and 6-6, which fall short or pass
   };
   for (const auto& [position, throws] : cases)
     EXPECT_EQ(ThrowsThatLand(position, 0), throws) << throws;
@@ -39,8 +39,8 @@ TEST(Shots, CountTheThrowsThatReachALoneCheckerAsBackgammonPlayersCountThem) {
 
 TEST(Shots, FromTheBarOnlyAndNeverAPinnedCheckerOrOnePinnedUnderIt) {
   FormPosition position = Shot(6);
-  position.checkers[0][kOwnBar] = 1;  // on the bar: only the bar checker moves first,
-  EXPECT_EQ(ThrowsThatLand(position, 0), 1);  // and 6-6 takes it 18 pips
+  position.checkers[0][kOwnBar] = 1;           // on the bar: only the bar checker moves first,
+  EXPECT_EQ(ThrowsThatLand(position, 0), 1);   // and 6-6 takes it 18 pips
   position.checkers[1][kPoints + 1 - 19] = 1;  // a lone checker 6 in from the bar
   EXPECT_EQ(ThrowsThatLand(position, 0), 17);
 
@@ -55,7 +55,7 @@ TEST(Shots, FromTheBarOnlyAndNeverAPinnedCheckerOrOnePinnedUnderIt) {
 TEST(Shots, TheMotherIsTheLoneCheckerStillOnItsStart) {
   FormPosition position;
   position.checkers[0][7] = 2;
-  position.checkers[1][kPoints] = 1;    // on the attacker's own point 1, six away
+  position.checkers[1][kPoints] = 1;      // on the attacker's own point 1, six away
   position.checkers[1][kPoints - 3] = 1;  // a lone checker three away, not the mother
   EXPECT_EQ(ThrowsThatLand(position, 0, true), 17);
   EXPECT_EQ(ThrowsThatLand(position, 0), 28);
