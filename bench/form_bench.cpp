@@ -7,13 +7,14 @@
 #include "engine/form/form_choice.h"
 #include "engine/form/legal_positions.h"
 #include "engine/form/weights_file.h"
+#include "persona/resource_names.h"
 #include "state/position_text.h"
 
 namespace tavli {
 namespace {
 
 std::string WeightsFile(Variant variant) {
-  return std::string(TAVLI_RES_DIR) + "/form_" + std::string(VariantName(variant)) + ".weights";
+  return std::string(TAVLI_RES_DIR) + "/" + FormWeights(variant);
 }
 
 void Decide(benchmark::State& run, std::string_view position) {

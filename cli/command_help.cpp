@@ -82,6 +82,14 @@ constexpr std::array kSelfPlayOptions{
              "as likely as any other."},
 };
 
+constexpr std::array kPlaysOptions{
+    HelpItem{"--skill", "usual|form", "Velisa's usual play, or her play in form.", true},
+    HelpItem{"--weights", "FILE",
+             "the weights file of her evaluation in form, needed with form "
+             "(Res/form_portes.weights)."},
+    HelpItem{"--seed", "N", "seeds the usual skill's choices (0 or more); 0 when left out."},
+};
+
 constexpr std::array kStatsArguments{
     HelpItem{"FILE", "", "a player's log of finished games, NAME.usr."}};
 
@@ -120,6 +128,17 @@ constexpr std::array kCommandHelp{
         .arguments = kPlayArguments,
         .options = kPlayOptions,
         .events = kPlayEvents,
+    },
+    CommandHelp{
+        .name = "plays",
+        .summary = "her play of each throw read from standard input, for matches",
+        .description =
+            "A partner for matches against other programs (scripts/gnubg_match.py). Reads lines "
+            "POSITION D1 D2 of portes from standard input, the side to move as the computer, and "
+            "answers each with one line: the position the skill plays to, then every position "
+            "the throw can reach, all in the form of POSITION. Stops at the end of the input, "
+            "or with status 2 at a line that does not read.",
+        .options = kPlaysOptions,
     },
     CommandHelp{
         .name = "selfplay",

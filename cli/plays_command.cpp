@@ -20,7 +20,7 @@ namespace tavli {
 
 namespace {
 
-constexpr std::string_view kUsage = "plays --skill usual|form [--weights FILE] [--seed N]";
+const std::string kUsage = SynopsisOf("plays");
 
 // The usual Velisa's play of the throw in state, as in her game.
 GameState UsualPlay(GameState state, Random& rng, TurnScratch& scratch) {

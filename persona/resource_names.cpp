@@ -56,6 +56,10 @@ std::string DiceCallOut(int langBase, int die1, int die2) {
   return "zaria/" + std::to_string(langBase) + std::to_string(high) + std::to_string(low) + ".wav";
 }
 
+std::string FormWeights(Variant variant) {
+  return "form_" + std::string(VariantName(variant)) + ".weights";
+}
+
 std::vector<std::string> VoiceClipNames() {
   std::vector<std::string> clips = {"kole.wav",         "parta.wav",   "podilato.wav",
                                     "oxipali.wav",      "oxiresy.wav", "palieaman.wav",
@@ -84,6 +88,8 @@ std::vector<std::string> AllResourceNames() {
   for (int k = 1; k <= kLandingSounds; ++k) names.push_back(LandingSound(k));
   for (int k = 1; k <= kCupSounds; ++k) names.push_back(CupSound(k));
   for (int k = 1; k <= kSipSounds; ++k) names.push_back(SipSound(k));
+  for (Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
+    names.push_back(FormWeights(variant));
 
   for (int langBase : {int{kGreekBase}, int{kEnglishBase}}) {
     for (const std::string& clip : VoiceClipNames()) names.push_back(VoicePath(langBase, clip));
