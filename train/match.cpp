@@ -4,9 +4,12 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/computer_move.h"
 #include "engine/form/form_choice.h"
+#include "engine/generation.h"
 #include "engine/variants/apply_play.h"
 #include "engine/variants/variant_move.h"
+#include "state/position_text.h"
 #include "train/seeded_dice.h"
 
 namespace tavli {
@@ -52,6 +55,20 @@ UsualVariantSkill::UsualVariantSkill(std::uint64_t seed)
 void UsualVariantSkill::PlayTurn(GameState& state, Side side, int die1, int die2) {
   const int chosen = DecideVariantPlay(state, side, die1, die2, *plays_, rng_, kChatterRate);
   if (chosen >= 0) ApplyVariantPlay(state, side, (*plays_)[chosen]);
+}
+
+void UsualPortesSkill::PlayTurn(GameState& state, Side side, int die1, int die2) {
+  GameState view = side == Side::Computer ? state : Mirrored(state);
+  view.Die1 = static_cast<i16>(die1);
+  view.Die2 = static_cast<i16>(die2);
+  view.ThrowKind = die1 == die2 ? 2 : 1;
+  ClearMoveTable(*table_, view);
+  report_.clear();
+  thinkBar_ = ThinkBar{};
+  ComputerTurn turn{view, *table_, rng_, host_, report_, thinkBar_, evaluation_};
+  PlayComputerMove(turn);
+  view.Die1 = view.Die2 = 0;
+  state = side == Side::Computer ? view : Mirrored(view);
 }
 
 MatchResult PlayMatch(Skill& first, Skill& second, Variant variant, long pairs,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/computer_turn.h"
 #include "engine/form/form_network.h"
 #include "engine/form/legal_positions.h"
 #include "engine/variants/play_list.h"
@@ -43,6 +44,23 @@ class UsualVariantSkill : public Skill {
  private:
   Random rng_;
   std::unique_ptr<PlayList> plays_;
+};
+
+// The usual Velisa of Πόρτες, her choice among near-best plays drawn from
+// the seed; the player's side is played on the mirrored board.
+class UsualPortesSkill : public Skill {
+ public:
+  explicit UsualPortesSkill(std::uint64_t seed)
+      : rng_(seed), table_(std::make_unique<MoveTable>()) {}
+  void PlayTurn(GameState& state, Side side, int die1, int die2) override;
+
+ private:
+  Random rng_;
+  std::unique_ptr<MoveTable> table_;
+  QuietHost host_;
+  std::string report_;
+  ThinkBar thinkBar_;
+  Evaluation evaluation_;
 };
 
 struct MatchResult {

@@ -4,7 +4,7 @@
 //   tavli-match --game portes|plakoto|fevga --pairs N --seed S --first SKILL --second SKILL
 //
 // A SKILL is a weights file (Velisa in form with it) or "usual" (her usual
-// play, Πλακωτό and Φεύγα only). Prints the games, each skill's points and
+// play). Prints the games, each skill's points and
 // the first skill's points a game and share of the points with their 95 %
 // intervals.
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tavli-match --game portes|plakoto|fevga --pairs N --seed S --first SKILL --second "
-    "SKILL\n(SKILL: a weights file, or usual in plakoto and fevga)\n";
+    "SKILL\n(SKILL: a weights file, or usual)\n";
 
 }  // namespace
 
@@ -44,10 +44,9 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<FormNetwork>> networks;
   const auto skillOf = [&](const std::string& name,
                            std::uint64_t usualSeed) -> std::unique_ptr<Skill> {
-    if (name == "usual") {
-      if (game == Variant::Portes) return nullptr;
-      return std::make_unique<UsualVariantSkill>(usualSeed);
-    }
+    if (name == "usual" && game == Variant::Portes)
+      return std::make_unique<UsualPortesSkill>(usualSeed);
+    if (name == "usual") return std::make_unique<UsualVariantSkill>(usualSeed);
     auto network = LoadWeights(name, game, &error);
     if (!network) return nullptr;
     networks.push_back(std::make_unique<FormNetwork>(std::move(*network)));
@@ -56,8 +55,7 @@ int main(int argc, char** argv) {
   auto first = skillOf(options->Text("--first"), seed + 1);
   auto second = skillOf(options->Text("--second"), seed + 2);
   if (!first || !second) {
-    std::cerr << "tavli-match: " << (error.empty() ? "no usual skill in portes here" : error)
-              << '\n';
+    std::cerr << "tavli-match: " << error << '\n';
     return 1;
   }
 
