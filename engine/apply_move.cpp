@@ -6,11 +6,9 @@ namespace tavli {
 
 namespace {
 
-// The persona comments one hit in five.
 void SendToBar(ComputerTurn& turn, int point) {
   turn.state.Board(1, point) = kEmpty;
   ++turn.state.PlayerBar;
-  if (1 + Int(5 * turn.rng.Rnd()) == 2) turn.host.HitRemark(turn.state.ThrowKind == 1);
 }
 
 void PlayHits(ComputerTurn& turn, int selected, int records) {
@@ -18,6 +16,7 @@ void PlayHits(ComputerTurn& turn, int selected, int records) {
     const int point = turn.table.MoveHit(k, selected);
     if (point <= 0 || PointState(turn.state, point) != kPointPlayerBlot) continue;
     turn.table.MoveHit(k, selected) = 0;
+    turn.hand.Hit(point, turn.state.ThrowKind == 1);
     SendToBar(turn, point);
   }
 }
@@ -49,7 +48,7 @@ void KeepTheDieLeftForBearingOff(ComputerTurn& turn, int selected) {
 // two sides never share a point.
 void PlayStep(ComputerTurn& turn, int from, int to) {
   GameState& state = turn.state;
-  turn.host.AnimateStep(from, to);
+  turn.hand.Move(from, to, state.ThrowKind == 1);
   if (PointState(state, to) == kPointPlayerBlot) SendToBar(turn, to);
   state.Board(ComputerTop(state, from), from) = kEmpty;
   state.Board(FreeSlot(state, to), to) = kComputerChecker;

@@ -8,8 +8,8 @@ namespace tavli {
 // REQUIRES: table.SelectedMove > 0.
 void ApplySelectedMove(ComputerTurn& turn);
 
-// One step of a computer checker between points, shown first, hitting a lone
-// player checker where it lands (with the one-in-five chance of a remark).
+// One step of a computer checker between points, hitting a lone player
+// checker where it lands.
 void PlayStep(ComputerTurn& turn, int from, int to);
 
 }  // namespace tavli

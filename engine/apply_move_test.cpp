@@ -30,7 +30,7 @@ TEST(ApplySelectedMoveTest, HitsGoToTheBarBeforeTheStepIsShown) {
   EXPECT_EQ(f.table.MoveHit(1, 3), 0);
   EXPECT_EQ(ComputerTop(f.state, 24), 1);
   EXPECT_EQ(ComputerTop(f.state, 13), 1);
-  EXPECT_EQ(f.host.calls.back(), "step 24>13");
+  EXPECT_THAT(f.Calls(), ElementsAre("hit 18", "step 24>13"));
   EXPECT_FALSE(BrokenInvariant(f.state));
 }
 
@@ -42,7 +42,7 @@ TEST(ApplySelectedMoveTest, DoublesStepsMayMoveCheckersThatJustArrived) {
   EXPECT_EQ(ComputerTop(f.state, 8), 0);
   EXPECT_EQ(ComputerTop(f.state, 6), 3);
   EXPECT_EQ(ComputerTop(f.state, 4), 3);
-  EXPECT_THAT(f.host.calls, ElementsAre("step 8>6", "step 8>6", "step 6>4", "step 6>4"));
+  EXPECT_THAT(f.Calls(), ElementsAre("step 8>6", "step 8>6", "step 6>4", "step 6>4"));
 }
 
 // A play of one step leaves the other die for bearing off, whether scoring
@@ -67,29 +67,23 @@ TEST(ApplySelectedMoveTest, AOneStepPlayLeavesTheOtherDieForBearingOff) {
   }
 }
 
-// A chance is drawn for every hit; a remark comes with its line only on an
-// ordinary throw.
-TEST(ApplySelectedMoveTest, EveryHitDrawsTheChanceOfARemark) {
-  for (const bool doubles : {true, false})
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-      TurnFixture f(doubles ? "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-2"
-                            : "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-4",
-                    seed);
-      SetCandidate(f.table, 1, {{22, 20}, {22, 18}});
-      f.table.MoveHit(1, 1) = 20;
-      f.table.MoveHit(2, 1) = 18;
-      Random expected(seed);
-      std::vector<std::string> remarks;
-      for (int hit = 0; hit < 2; ++hit)
-        if (1 + Int(5 * expected.Rnd()) == 2) remarks.push_back(doubles ? "remark" : "remark line");
-      ApplySelectedMove(f.turn);
+// Her hand records every hit, and whether the throw was an ordinary one (her
+// remark on a hit says its line only then); the remark itself is the game's,
+// so playing the candidate draws nothing.
+TEST(ApplySelectedMoveTest, HitsAreRecordedWithTheKindOfThrowAndNothingIsDrawn) {
+  for (const bool doubles : {true, false}) {
+    TurnFixture f(doubles ? "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-2"
+                          : "p 20:1 18:1 1:13; c 22:2 6:13; dice 2-4");
+    SetCandidate(f.table, 1, {{22, 20}, {22, 18}});
+    f.table.MoveHit(1, 1) = 20;
+    f.table.MoveHit(2, 1) = 18;
+    Random untouched = f.rng;
+    ApplySelectedMove(f.turn);
 
-      std::vector<std::string> made;
-      for (const auto& call : f.host.calls)
-        if (call.starts_with("remark")) made.push_back(call);
-      ASSERT_EQ(made, remarks) << "seed " << seed;
-      ASSERT_EQ(f.rng.Rnd(), expected.Rnd()) << "seed " << seed;
-    }
+    EXPECT_THAT(f.Calls(), ElementsAre("hit 20", "hit 18", "step 22>20", "step 22>18"));
+    for (const HandMove& move : f.hand.Moves()) EXPECT_EQ(move.ordinaryThrow, !doubles);
+    EXPECT_EQ(f.rng.Rnd(), untouched.Rnd());
+  }
 }
 
 TEST(ApplySelectedMoveTest, AStepLandingOnAnUnrecordedBlotHitsIt) {

@@ -2,7 +2,6 @@
 // local copies of the dice, clearing Die1 and Die2 as they are used.
 #include "engine/bar_and_bear_off.h"
 
-#include "engine/generation.h"
 #include "engine/generation_steps.h"
 
 namespace tavli {
@@ -25,23 +24,24 @@ void UseDie(GameState& state, int (&v)[3], int k) {
 }
 
 // The fifteenth checker is off: nothing is left to play.
-void AnnounceWin(ComputerTurn& turn) {
-  turn.host.AnnounceComputerWin();
+void EndOfThePlay(ComputerTurn& turn) {
   turn.state.Die1 = turn.state.Die2 = 0;
-  ClearMoveTable(turn.table, turn.state);
+  ClearMoveTable(turn.table);
 }
 
 // Takes one checker off with value w, if the rules allow one: only from
 // point w while a checker stands on w..6, else from the highest point below
 // w. Nothing comes off while a checker is outside the home board or on the
 // bar. Returns whether a checker came off.
-bool BearOffWith(GameState& state, int w) {
+bool BearOffWith(ComputerTurn& turn, int w) {
+  GameState& state = turn.state;
   if (w <= 0 || ComputerMayBearOff(state) != 1) return false;
   int low = 1;
   for (int p = 6; p >= w; --p)
     if (IsComputerPoint(state, p)) low = w;
   for (int p = w; p >= low; --p)
     if (IsComputerPoint(state, p)) {
+      turn.hand.Move(p, kOffTheBoard, state.ThrowKind == 1);
       state.Board(ComputerTop(state, p), p) = kEmpty;
       return true;
     }
@@ -49,7 +49,7 @@ bool BearOffWith(GameState& state, int w) {
 }
 
 void CountBorneOff(ComputerTurn& turn) {
-  if (++turn.state.ComputerOff >= kCheckersPerSide) AnnounceWin(turn);
+  if (++turn.state.ComputerOff >= kCheckersPerSide) EndOfThePlay(turn);
 }
 
 // REQUIRES: ThrowKind 2 on the generator's call. The second checker off turns
@@ -60,7 +60,7 @@ void BearOffDoubles(ComputerTurn& turn, int (&v)[5]) {
   int count = 0;
   for (int round = 0; round < 2; ++round)
     for (int k = 1; k <= 2; ++k) {
-      if (!BearOffWith(state, v[k])) continue;
+      if (!BearOffWith(turn, v[k])) continue;
       if (count == 1) state.ThrowKind = 1;
       if (count == 2) {
         if (v[k] == state.Die1) state.Die1 = 0;
@@ -104,7 +104,7 @@ int BearOffPlay(ComputerTurn& turn) {
     if (table.BearOffStage == 0) table.BearOffStage = 2;
     const int values = 4 - table.BearOffStage;  // fixed before a win clears the table
     for (int j = 1; j <= values; ++j) {
-      if (!BearOffWith(state, v[j])) continue;
+      if (!BearOffWith(turn, v[j])) continue;
       if (v[j] == state.Die1) state.Die1 = 0;
       if (v[j] == state.Die2) state.Die2 = 0;
       v[j] = 0;
@@ -113,14 +113,14 @@ int BearOffPlay(ComputerTurn& turn) {
   }
   if (state.ThrowKind == 2) BearOffDoubles(turn, v);
   table.BearOffStage = 0;
-  if (EndIfAllOff(turn)) return 1;
+  if (AllOff(turn.state)) return 1;
   return v[1] == 0 && v[2] == 0 ? 1 : 0;
 }
 
 void EnterOnPoint(ComputerTurn& turn, int entry) {
   GameState& state = turn.state;
   --state.ComputerBar;
-  turn.host.AnimateStep(0, entry);
+  turn.hand.Move(kFromTheBar, entry, state.ThrowKind == 1);
   if (PointState(state, entry) == kPointPlayerBlot) {
     state.Board(1, entry) = kComputerChecker;
     ++state.PlayerBar;
@@ -129,17 +129,13 @@ void EnterOnPoint(ComputerTurn& turn, int entry) {
   }
 }
 
-bool BearOneOff(ComputerTurn& turn, int die) {
-  if (!BearOffWith(turn.state, die)) return false;
+void BearOneOff(ComputerTurn& turn, int from) {
+  GameState& state = turn.state;
+  turn.hand.Move(from, kOffTheBoard, state.ThrowKind == 1);
+  state.Board(ComputerTop(state, from), from) = kEmpty;
   CountBorneOff(turn);
-  return true;
 }
 
-bool EndIfAllOff(ComputerTurn& turn) {
-  if (turn.state.ComputerOff < kCheckersPerSide) return false;
-  turn.state.GamePhase = kComputerWon;
-  turn.host.ComputerWonGame();
-  return true;
-}
+bool AllOff(const GameState& state) { return state.ComputerOff >= kCheckersPerSide; }
 
 }  // namespace tavli

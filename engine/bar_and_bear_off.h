@@ -13,13 +13,12 @@ int EnterFromBar(ComputerTurn& turn);
 // die value is left or the game is over.
 int BearOffPlay(ComputerTurn& turn);
 
-// Steps for playing a whole legal play (legal_turn.h) instead of a listed one.
+// Steps for playing a whole legal play (legal_plays.h) instead of a listed one.
 // A checker enters on point entry from the bar, hitting a lone player checker.
 void EnterOnPoint(ComputerTurn& turn, int entry);
-// One checker comes off with die, by the rules of bearing off; the win
-// message when it is the fifteenth. Returns whether one came off.
-bool BearOneOff(ComputerTurn& turn, int die);
-// The game is over with the computer's win once all fifteen are off.
-bool EndIfAllOff(ComputerTurn& turn);
+// The checker on point from comes off. REQUIRES: a legal bear-off.
+void BearOneOff(ComputerTurn& turn, int from);
+// Her fifteenth checker is off: the game is hers.
+bool AllOff(const GameState& state);
 
 }  // namespace tavli

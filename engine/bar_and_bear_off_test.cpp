@@ -22,7 +22,7 @@ TEST(BarEntryTest, HittingEntryComesBeforePlainEntry) {
   EXPECT_EQ(f.state.ComputerBar, 0);
   EXPECT_EQ(f.state.Die1, 3);
   EXPECT_EQ(f.state.Die2, 0);
-  EXPECT_THAT(f.host.calls, ElementsAre("step 0>20"));
+  EXPECT_THAT(f.Calls(), ElementsAre("step bar>20"));
   // The 3 is played from the list: single steps of 3, each repeated for
   // every pairing the two-dice passes made.
   EXPECT_THAT(f.Candidates(), Each(::testing::AnyOf(EndsWith(": 20>17"), EndsWith(": 6>3"))));
@@ -101,12 +101,11 @@ TEST(BearOffTest, TheFifteenthCheckerEndsTheGameAtOnce) {
   GenerateComputerMoves(f.turn);
 
   EXPECT_EQ(f.state.ComputerOff, 15);
-  EXPECT_EQ(f.state.GamePhase, kComputerWon);
   EXPECT_EQ(f.state.Die1, 0);
   EXPECT_EQ(f.state.Die2, 0);
   EXPECT_FALSE(f.table.IsCandidate(7));
   EXPECT_EQ(f.table.MoveCount, 0);
-  EXPECT_THAT(f.host.calls, ElementsAre("win message", "game won"));
+  EXPECT_THAT(f.Calls(), ElementsAre("step 3>off", "step 1>off"));
 }
 
 TEST(BearOffTest, NothingComesOffWhileACheckerIsOutsideTheHomeBoard) {

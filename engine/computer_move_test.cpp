@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/legal_turn.h"
+#include "engine/legal_plays.h"
 #include "engine/turn_fixture.h"
 
 namespace tavli {
@@ -48,7 +48,7 @@ TEST(PlayComputerMoveTest, BearsOffOnlyWithTheDiceTheChosenPlayLeft) {
   for (const Case& c : cases) {
     TurnFixture f("");
     ThrowOn(f, c.position, c.die1, c.die2);
-    PlayComputerMove(f.turn);
+    PlayComputerMove(f.turn, *f.plays);
 
     EXPECT_EQ(f.Steps(f.table.SelectedMove), c.play) << c.position;
     EXPECT_EQ(PositionToText(f.state), c.after) << c.position;
@@ -88,10 +88,10 @@ TEST(PlayComputerMoveTest, PlaysEveryDieTheRulesWantPlayed) {
     TurnFixture f("");
     ThrowOn(f, c.position, c.die1, c.die2);
     const GameState before = f.state;
-    PlayComputerMove(f.turn);
+    PlayComputerMove(f.turn, *f.plays);
 
     EXPECT_EQ(PositionToText(f.state), c.after) << c.what;
-    EXPECT_TRUE(KeepsTheRules(before, f.state)) << c.what;
+    EXPECT_TRUE(KeepsTheRules(before, f.state, Side::Computer, c.die1, c.die2, *f.plays)) << c.what;
     EXPECT_NE(f.report.find(std::string("\r\n   By The Rules: ") + c.rules + "\r\n"),
               std::string::npos)
         << c.what << "\n"
@@ -103,8 +103,8 @@ TEST(PlayComputerMoveTest, PlaysEveryDieTheRulesWantPlayed) {
 TEST(PlayComputerMoveTest, ALegalPlayInsteadIsShownStepByStep) {
   TurnFixture f("");
   ThrowOn(f, "-1,-1,-1,-7,-4,0,0,0,0,0,0,1,2,0,0,0,0,0,5,0,0,2,5,0,0,1,0,0", 1, 5);
-  PlayComputerMove(f.turn);
-  EXPECT_EQ(f.host.calls, (std::vector<std::string>{"step 0>20", "step 5>4"}));
+  PlayComputerMove(f.turn, *f.plays);
+  EXPECT_EQ(f.Calls(), (std::vector<std::string>{"step bar>20", "step 5>4"}));
 }
 
 }  // namespace

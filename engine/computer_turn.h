@@ -1,14 +1,14 @@
-// Everything one computer turn reads and writes, passed by reference into
-// each stage: generation, scoring, selection and playing the choice.
+// Everything one computer turn of Πόρτες reads and writes, passed by
+// reference into each stage of her judgement: generation, scoring, selection
+// and playing the choice, all on her own copy of the game.
 #pragma once
 
 #include <string>
 
-#include "engine/engine_host.h"
+#include "engine/hand.h"
 #include "engine/move_table.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/table_view.h"
 
 namespace tavli {
 
@@ -22,15 +22,15 @@ struct Evaluation {
 };
 
 struct ComputerTurn {
-  GameState& state;
+  GameState& state;  // her copy: the bar entries and bear-offs she plays before choosing change it
   MoveTable& table;
   Random& rng;
-  EngineHost& host;
+  Hand& hand;           // what her hand does, in order, as the procedures play it
   std::string& report;  // the moves analyzer's text, CR LF line breaks
-  ThinkBar& thinkBar;
   Evaluation& evaluation;
-  i16 RandomStyle = 0;  // -1 for a game played more aggressively
-  i16 ChatterRate = 5;  // how often and how much selection adds noise
+  i16 RandomStyle = 0;         // -1 for a game played more aggressively
+  i16 ChatterRate = 5;         // how often and how much selection adds noise
+  bool nothingToPlay = false;  // selection found nothing, and nothing is borne off yet
 };
 
 }  // namespace tavli

@@ -194,20 +194,11 @@ void DropBlockedRuns(ComputerTurn& turn) {
 
 }  // namespace
 
-void ClearMoveTable(MoveTable& table, GameState& state) {
-  for (int c = 1; c <= MoveCapacity; ++c) table.slots[c] = Candidate{};
-  table.shortened = {};
-  table.SelectedMove = 0;
-  table.BearOffStage = 0;
-  state.TurnFlag = 0;
-}
-
 void GenerateComputerMoves(ComputerTurn& turn) {
   GameState& state = turn.state;
   MoveTable& table = turn.table;
   table.BearOffStage = 0;
   table.MoveCount = 0;
-  turn.thinkBar.maximum = MoveCapacity;
   turn.report.reserve(kReportCapacity);
   turn.report.clear();
 
@@ -216,7 +207,7 @@ void GenerateComputerMoves(ComputerTurn& turn) {
   if (state.ComputerBearing == 1 && BearOffPlay(turn) == 1) return;
   if (state.ComputerBar >= 1 && state.ComputerBearing == 0 && EnterFromBar(turn) == 1) return;
 
-  SlotCounter slots(turn.thinkBar);
+  SlotCounter slots;
   if (state.ThrowKind == 1) {
     OrdinaryListing(turn, slots, {state.Die1, state.Die2}).Run();
     DropZeroLengthSteps(table, slots.Next());

@@ -5,9 +5,6 @@
 
 namespace tavli {
 
-// Empties every slot and resets the turn's bookkeeping; TurnFlag becomes 0.
-void ClearMoveTable(MoveTable& table, GameState& state);
-
 // Plays what leaves no choice (bearing off, entering from the bar) directly on
 // the board, then fills the table with every way to play the rest.
 // REQUIRES: the table was cleared since the last generation.

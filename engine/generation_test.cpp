@@ -23,8 +23,6 @@ TEST(GenerationTest, OpeningSixFiveListsEightSlotsAndDeletesTheTwoStepRun) {
             "13_7 + 13_8(1)\r\n8_2 + 8_3(2)\r\n24_18 + 13_8 (3)\r\n24_18 + 8_3 (4)\r\n"
             "13_7 + 8_3 (5)\r\n13_8 + 8_2 (6)\r\n24_13 + 0_0 (7)\r\n13_2 + 0_0 (8)\r\n"
             "   Deleted Moves: (6)\r\n");
-  EXPECT_EQ(f.thinkBar.maximum, 500);
-  EXPECT_EQ(f.thinkBar.value, 9);
   EXPECT_EQ(f.table.MoveHit(1, 7), 0);
 }
 
@@ -59,9 +57,8 @@ TEST(GenerationTest, ClearingEmptiesEverySlotButKeepsTheCount) {
   f.table.SelectedMove = 3;
   f.table.BearOffStage = 2;
   f.table.MoveScore(5) = 40;
-  f.state.TurnFlag = 1;
 
-  ClearMoveTable(f.table, f.state);
+  ClearMoveTable(f.table);
 
   for (int c = 1; c <= MoveCapacity; ++c) {
     ASSERT_FALSE(f.table.IsCandidate(c));
@@ -71,7 +68,6 @@ TEST(GenerationTest, ClearingEmptiesEverySlotButKeepsTheCount) {
   }
   EXPECT_EQ(f.table.SelectedMove, 0);
   EXPECT_EQ(f.table.BearOffStage, 0);
-  EXPECT_EQ(f.state.TurnFlag, 0);
   EXPECT_EQ(f.table.MoveCount, 9);
 }
 

@@ -44,4 +44,12 @@ struct MoveTable {
   i16 BearOffStage = 0;  // 4 - BearOffStage die values remain to bear off
 };
 
+// Empties every slot and the turn's bookkeeping of the table.
+inline void ClearMoveTable(MoveTable& table) {
+  for (int c = 1; c <= MoveCapacity; ++c) table.slots[c] = Candidate{};
+  table.shortened = {};
+  table.SelectedMove = 0;
+  table.BearOffStage = 0;
+}
+
 }  // namespace tavli

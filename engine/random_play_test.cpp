@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/bar_and_bear_off.h"
 #include "engine/computer_move.h"
 #include "engine/generation.h"
 #include "engine/scoring.h"
@@ -17,7 +18,7 @@ namespace tavli {
 namespace {
 
 // What the throw still allows once the generator has entered or borne off.
-struct DiceLeft {
+struct ThrowLeft {
   bool doubles = false;
   int d = 0;          // doubles: the die
   int stepsLeft = 0;  // doubles: die steps not yet used
@@ -30,14 +31,14 @@ void TakeCheckerOff(GameState& board, int point) {
 }
 
 // Whether a checker moving from `from` to `to` touches down on point on the way.
-bool TouchesDown(const DiceLeft& dice, int from, int to, int point) {
+bool TouchesDown(const ThrowLeft& dice, int from, int to, int point) {
   if (point == to) return true;
   if (dice.doubles) return point < from && point > to && (from - point) % dice.d == 0;
   return point == from - dice.die[0] || point == from - dice.die[1];
 }
 
 std::optional<std::string> IllegalStep(const GameState& state, const MoveTable& table, int c,
-                                       DiceLeft dice) {
+                                       ThrowLeft dice) {
   GameState board = state;
   if (board.ComputerBar > 0) return "a candidate while a checker waits on the bar";
   const int steps = dice.doubles ? 4 : 2;
@@ -114,15 +115,16 @@ class RandomPlay {
     s.ThrowKind = s.Die1 == s.Die2 ? 2 : 1;
     s.ComputerBearing = static_cast<i16>(ComputerMayBearOff(s));
     const GameState before = s;
-    ClearMoveTable(f_.table, s);
+    ClearMoveTable(f_.table);
     GenerateComputerMoves(f_.turn);
     Check(before, "after generation");
     if (s.ComputerOff > before.ComputerOff) {
       ASSERT_EQ(ComputerMayBearOff(before), 1) << "bore off from\n" << ToText(before);
     }
 
-    if (s.GamePhase == kInPlay) PlayACandidate(before);
+    if (!AllOff(s)) PlayACandidate(before);
     if (::testing::Test::HasFatalFailure()) return;
+    if (AllOff(s)) s.GamePhase = kComputerWon;
     const int thrown = before.ThrowKind == 2 ? 4 * before.Die1 : before.Die1 + before.Die2;
     ASSERT_LE(PipsToGo(before) - PipsToGo(s), thrown)
         << "moved more than the throw: " << ToText(before) << " became " << ToText(s);
@@ -134,7 +136,7 @@ class RandomPlay {
   void PlayACandidate(const GameState& before) {
     GameState& s = f_.state;
     MoveTable& table = f_.table;
-    const DiceLeft dice = DiceAfterGeneration(before);
+    const ThrowLeft dice = DiceAfterGeneration(before);
     int candidates = 0;
     for (int c = 1; c <= MoveCapacity; ++c) {
       if (!table.IsCandidate(c)) continue;
@@ -153,9 +155,9 @@ class RandomPlay {
     Check(before, "after the play");
   }
 
-  DiceLeft DiceAfterGeneration(const GameState& before) const {
+  ThrowLeft DiceAfterGeneration(const GameState& before) const {
     const GameState& s = f_.state;
-    DiceLeft dice;
+    ThrowLeft dice;
     dice.doubles = s.ThrowKind == 2;
     dice.d = s.Die1;
     dice.stepsLeft =

@@ -104,11 +104,9 @@ int ScoreCandidate(ComputerTurn& turn, const ScoringContext& at, int c) {
 
 void ScoreAllMoves(ComputerTurn& turn) {
   MoveTable& table = turn.table;
-  turn.thinkBar.maximum = 3 * table.MoveCount + 50;
   ComputeTurnFactors(turn);
   const ScoringContext at(turn.state, turn.evaluation, turn.RandomStyle);
   for (int c = 1; c <= table.MoveCount; ++c) {
-    ++turn.thinkBar.value;
     if (!table.IsCandidate(c)) continue;
     table.MoveScore(c) = ToScore(ScoreCandidate(turn, at, c));
   }

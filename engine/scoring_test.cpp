@@ -36,12 +36,10 @@ TEST(ScoreAllMoves, OpeningSixFiveLeavingABlotOnSevenIsDampedTo7) {
   EXPECT_EQ(turn.table.MoveScore(1), 7);
 }
 
-TEST(ScoreAllMoves, EmptySlotKeepsScoreZeroAndEverySlotAdvancesTheThinkBar) {
+TEST(ScoreAllMoves, EmptySlotKeepsScoreZero) {
   Opening65 turn;
   ScoreAllMoves(turn.turn);
   EXPECT_EQ(turn.table.MoveScore(6), 0);
-  EXPECT_EQ(turn.thinkBar.maximum, 3 * 9 + 50);
-  EXPECT_EQ(turn.thinkBar.value, 9);  // slots 1..MoveCount, the empty ones too
 }
 
 TEST(ScoreAllMoves, ShortenedLastCheckerPlayIsWhatLaterTermsSee) {

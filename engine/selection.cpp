@@ -1,32 +1,13 @@
 #include "engine/selection.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
+#include "engine/near_best.h"
 #include "engine/report_text.h"
 
 namespace tavli {
 
 namespace {
-
-// Now and then every score gets noise, so the computer does not always play
-// the same way in the same position; a livelier persona adds more.
-void AddNoiseSometimes(ComputerTurn& turn) {
-  MoveTable& table = turn.table;
-  const bool noisy = Draw(turn.rng, turn.ChatterRate + 5) == 4;
-  for (int c = 1; c <= table.MoveCount; ++c) {
-    ++turn.thinkBar.value;
-    i16& score = table.MoveScore(c);
-    if (score <= 0) continue;
-    if (noisy) {
-      const int noise = Draw(turn.rng, 4 * turn.ChatterRate);
-      score = static_cast<i16>(std::min<int>(score + noise, std::numeric_limits<i16>::max()));
-    }
-    AppendPieces(turn.report, "(", c, ">", score, ")  ");
-  }
-  turn.thinkBar.value = std::max(turn.thinkBar.value, turn.thinkBar.maximum);
-}
 
 void AppendChoice(std::string& report, const MoveTable& table) {
   const int chosen = table.SelectedMove;
@@ -39,35 +20,20 @@ void AppendChoice(std::string& report, const MoveTable& table) {
 
 }  // namespace
 
+// A candidate of score 0 or below is no play: a deleted slot, or one that
+// scoring judged worthless.
 void SelectMove(ComputerTurn& turn) {
   MoveTable& table = turn.table;
-  std::string& report = turn.report;
-  AppendReportLine(report);
-  AppendReportLine(report, "   Moves Points:  ");
-  AddNoiseSometimes(turn);
-  AppendReportLine(report);
-  AppendPieces(report, "   Move Selected:  ");
-
-  int best = 0;
-  for (int c = 1; c <= table.MoveCount; ++c) best = std::max<int>(best, table.MoveScore(c));
-
-  // Every candidate within two points of the best is as likely; the list has
-  // room for the whole table.
-  std::array<i16, MoveCapacity + 1> shortlist{};
-  int length = 0;
-  for (int c = 1; c <= table.MoveCount; ++c) {
-    const int score = table.MoveScore(c);
-    if (score > 0 && score >= best - 2) shortlist[++length] = static_cast<i16>(c);
-  }
-  const int drawn = Draw(turn.rng, length);
-  table.SelectedMove = shortlist[drawn];
-
-  AppendReportLine(report);
-  AppendReportLine(report, " From:", length, " Moves Selected:", drawn,
-                   " Total: ", int{table.MoveCount});
-  AppendChoice(report, table);
-
-  if (length == 0 && turn.state.ComputerOff == 0) turn.host.NothingToPlay();
+  std::array<ScoredPlay, MoveCapacity> playable;
+  int count = 0;
+  for (int c = 1; c <= table.MoveCount; ++c)
+    if (table.MoveScore(c) > 0) playable[count++] = {c, table.MoveScore(c)};
+  const std::span<ScoredPlay> plays(playable.data(), static_cast<size_t>(count));
+  const int chosen = PickNearBest(plays, turn.rng, turn.ChatterRate, table.MoveCount, &turn.report);
+  for (const ScoredPlay& play : plays) table.MoveScore(play.label) = static_cast<i16>(play.score);
+  table.SelectedMove = static_cast<i16>(chosen < 0 ? 0 : plays[chosen].label);
+  AppendChoice(turn.report, table);
+  turn.nothingToPlay = chosen < 0 && turn.state.ComputerOff == 0;
 }
 
 }  // namespace tavli

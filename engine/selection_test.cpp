@@ -23,9 +23,8 @@ std::map<int, int> ChoicesOver(int turns, std::initializer_list<int> scores, int
   Random rng(11);
   for (int i = 0; i < turns; ++i) {
     ScoredTable turn(scores);
-    ComputerTurn withRng{turn.state,      turn.table,  rng,
-                         turn.host,       turn.report, turn.thinkBar,
-                         turn.evaluation, 0,           static_cast<i16>(chatterRate)};
+    ComputerTurn withRng{turn.state,  turn.table,      rng, turn.hand,
+                         turn.report, turn.evaluation, 0,   static_cast<i16>(chatterRate)};
     SelectMove(withRng);
     ++chosen[turn.table.SelectedMove];
   }
@@ -49,8 +48,8 @@ TEST(SelectMove, OneTurnInEightIsNoisyWithChatterRate3) {
   int noisyTurns = 0;
   for (int i = 0; i < 4000; ++i) {
     ScoredTable turn({40});
-    ComputerTurn withRng{turn.state,    turn.table,      rng, turn.host, turn.report,
-                         turn.thinkBar, turn.evaluation, 0,   3};
+    ComputerTurn withRng{turn.state,  turn.table,      rng, turn.hand,
+                         turn.report, turn.evaluation, 0,   3};
     SelectMove(withRng);
     const int noise = turn.table.MoveScore(1) - 40;
     EXPECT_GE(noise, 0);
@@ -68,14 +67,13 @@ TEST(SelectMove, WritesTheScoresAndTheChoiceToTheReport) {
   EXPECT_EQ(turn.report,
             "\r\n   Moves Points:  \r\n(1>25)  (3>31)  \r\n   Move Selected:  "
             "\r\n From:1 Moves Selected:1 Total: 4\r\n3>  13 10 & 0 0 + 0 0 & 0 0");
-  EXPECT_EQ(turn.thinkBar.value, turn.thinkBar.maximum);
 }
 
-TEST(SelectMove, NothingToPlayBeforeAnyCheckerIsOffTellsTheHost) {
+TEST(SelectMove, NothingToPlayBeforeAnyCheckerIsOffIsSaid) {
   ScoredTable turn({0, -3});
   SelectMove(turn.turn);
   EXPECT_EQ(turn.table.SelectedMove, 0);
-  EXPECT_EQ(turn.host.calls, std::vector<std::string>{"nothing to play"});
+  EXPECT_TRUE(turn.turn.nothingToPlay);
   EXPECT_TRUE(
       turn.report.ends_with("\r\n From:0 Moves Selected:1 Total: 3\r\n0>  0 0 & 0 0 + 0 0 & 0 0"));
 }
@@ -84,7 +82,7 @@ TEST(SelectMove, NothingToPlayAfterBearingOffPassesQuietly) {
   ScoredTable turn({0}, "c 13:14; off 0 1");
   SelectMove(turn.turn);
   EXPECT_EQ(turn.table.SelectedMove, 0);
-  EXPECT_TRUE(turn.host.calls.empty());
+  EXPECT_FALSE(turn.turn.nothingToPlay);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Test support: one computer turn over a position given as text, with a host
-// that writes down what the engine asked of the game.
+// Test support: one computer turn over a position given as text, on the
+// fixture's own copy, with what her hand did written down.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,27 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/computer_turn.h"
+#include "engine/play_list.h"
 #include "state/position_text.h"
 
 namespace tavli {
-
-class RecordingHost : public EngineHost {
- public:
-  void AnimateStep(int from, int to) override {
-    calls.push_back("step " + std::to_string(from) + ">" + std::to_string(to));
-  }
-  void HitRemark(bool withLine) override { calls.push_back(withLine ? "remark line" : "remark"); }
-  void AnnounceComputerWin() override { calls.push_back("win message"); }
-  void ComputerWonGame() override { calls.push_back("game won"); }
-  void NothingToPlay() override { calls.push_back("nothing to play"); }
-
-  std::vector<std::string> calls;
-};
 
 struct TurnFixture {
   explicit TurnFixture(std::string_view position, std::uint64_t seed = 1) : rng(seed) {
@@ -71,6 +60,21 @@ struct TurnFixture {
     return text;
   }
 
+  // What her hand did: "hit 20", "step 13>8", "step bar>20", "step 3>off".
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const HandMove& move : hand.Moves()) {
+      if (move.kind == HandMove::Kind::Hit) {
+        calls.push_back("hit " + std::to_string(move.to));
+        continue;
+      }
+      const std::string from = move.from == kFromTheBar ? "bar" : std::to_string(move.from);
+      const std::string to = move.to == kOffTheBoard ? "off" : std::to_string(move.to);
+      calls.push_back("step " + from + ">" + to);
+    }
+    return calls;
+  }
+
   // Every candidate of the table as "c: steps".
   std::vector<std::string> Candidates() const {
     std::vector<std::string> list;
@@ -82,11 +86,11 @@ struct TurnFixture {
   GameState state;
   MoveTable table;
   Random rng;
-  RecordingHost host;
+  Hand hand;
+  std::unique_ptr<PlayList> plays = std::make_unique<PlayList>();  // for checks by the rules
   std::string report;
-  ThinkBar thinkBar;
   Evaluation evaluation;
-  ComputerTurn turn{state, table, rng, host, report, thinkBar, evaluation};
+  ComputerTurn turn{state, table, rng, hand, report, evaluation};
 };
 
 }  // namespace tavli

@@ -11,10 +11,6 @@ bool ClosedToPlayer(const GameState& state, int point) {
   return state.Board(2, point) == kComputerChecker;
 }
 
-bool ComputerBlotOn(const GameState& state, int point) {
-  return state.Board(1, point) == kComputerChecker && state.Board(2, point) == kEmpty;
-}
-
 bool PlayerCheckerOn(const GameState& state, int point) {
   return state.Board(1, point) == kPlayerChecker;
 }
@@ -24,7 +20,7 @@ bool PlayerCheckerOn(const GameState& state, int point) {
 // once the result is no longer kStepAllowed.
 class StepTests {
  public:
-  StepTests(GameState& state, const PendingMove& move, Persona& persona)
+  StepTests(const GameState& state, const PendingMove& move, Persona& persona)
       : state_(state), move_(move), persona_(persona) {}
 
   int AnyMoveLeft();
@@ -54,7 +50,7 @@ class StepTests {
   void EntryStep(int from, int to);
   void BarTests();
 
-  GameState& state_;
+  const GameState& state_;
   const PendingMove& move_;
   Persona& persona_;
   int result_ = kStepAllowed;
@@ -104,22 +100,11 @@ bool StepTests::BearOffDieMisfits(int from, int to) const {
 }
 
 // One checker plays both dice of an ordinary throw: one of the two points
-// on the way must be open, and a lone computer checker there may be hit.
+// on the way must be open. Which way it goes is the rules' to say.
 void StepTests::OneStrokeStep() {
-  const int viaDie2First = move_.TO1 - state_.Die1;
-  const int viaDie1First = move_.TO1 - state_.Die2;
-  if (ClosedToPlayer(state_, viaDie2First) && ClosedToPlayer(state_, viaDie1First)) Refuse(17);
-  for (int point : {viaDie2First, viaDie1First}) {
-    if (!ComputerBlotOn(state_, point)) continue;
-    persona_.screen.Beep();
-    const Answer strike = persona_.screen.ShowMessage(
-        {persona_.Text(18), persona_.Text(26), Icon::Question, Buttons::YesNo, Answer::No});
-    if (strike == Answer::Yes) {
-      state_.Board(1, point) = kEmpty;
-      ++state_.ComputerBar;
-    }
-    if (viaDie1First == viaDie2First) break;  // equal dice pass one point: asked once
-  }
+  if (ClosedToPlayer(state_, move_.TO1 - state_.Die1) &&
+      ClosedToPlayer(state_, move_.TO1 - state_.Die2))
+    Refuse(17);
 }
 
 void StepTests::BoardStepOne() {
@@ -216,7 +201,7 @@ int StepTests::Step(int mode) {
 
 }  // namespace
 
-int CheckPlayerStep(int mode, GameState& state, const PendingMove& move, Persona& persona) {
+int CheckPlayerStep(int mode, const GameState& state, const PendingMove& move, Persona& persona) {
   StepTests tests(state, move, persona);
   if (mode == kAnyMoveLeft) return tests.AnyMoveLeft();
   if (mode == kCanEnter) return tests.CanEnter();

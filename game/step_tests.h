@@ -31,8 +31,8 @@ inline constexpr int kStepOne = 1;       // REQUIRES: FR2 and TO2 are 0
 inline constexpr int kStepTwo = 2;       // REQUIRES: FR1 and TO1 are 0
 
 // Returns kStepAllowed, kStepRefused or kCannotEnter; in the step modes
-// kCannotEnter also refuses. Its one change to the game: a hit the player
-// accepts while a one-stroke step for both dice is tested, made at once.
-int CheckPlayerStep(int mode, GameState& state, const PendingMove& move, Persona& persona);
+// kCannotEnter also refuses. It says why a step is refused in the persona's
+// words; whether an allowed step is played is the rules' to say.
+int CheckPlayerStep(int mode, const GameState& state, const PendingMove& move, Persona& persona);
 
 }  // namespace tavli

@@ -84,29 +84,14 @@ TEST_F(StepCheck, BearingOffFromTheLowestPointTakesAnyLargerDie) {
   EXPECT_EQ(screen.beeps, 0);
 }
 
-TEST_F(StepCheck, OneStrokeOverALoneCheckerAsksAndYesHitsItAtOnce) {
-  screen.answers = {Answer::Yes};
+// Which way a stroke of both dice goes, and whether it hits on the way, is
+// for the player's clicks to settle (move_input_test.cpp): the tests only
+// refuse, and change nothing.
+TEST_F(StepCheck, OneStrokeOverALoneCheckerIsAllowedAndChangesNothing) {
   EXPECT_EQ(Check(kStepOne, "p 1:2; c 4:2 6:1; dice 3-5", {1, 9}), kStepAllowed);
-  ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].text, English(18));
-  EXPECT_EQ(screen.messages[0].buttons, Buttons::YesNo);
-  EXPECT_EQ(state.Board(1, 6), kEmpty);
-  EXPECT_EQ(state.ComputerBar, 1);
-}
-
-TEST_F(StepCheck, OneStrokeOverALoneCheckerAnsweredNoLeavesIt) {
-  screen.answers = {Answer::No};
-  EXPECT_EQ(Check(kStepOne, "p 1:2; c 4:2 6:1; dice 3-5", {1, 9}), kStepAllowed);
+  EXPECT_TRUE(screen.messages.empty());
   EXPECT_EQ(state.Board(1, 6), kComputerChecker);
   EXPECT_EQ(state.ComputerBar, 0);
-}
-
-// The strike comes before the later tests, so it stays when they refuse.
-TEST_F(StepCheck, AHitAcceptedOnTheWayStaysWhenTheDestinationIsClosed) {
-  screen.answers = {Answer::Yes, Answer::Yes};
-  EXPECT_EQ(Check(kStepOne, "p 1:2; c 4:1 6:1 9:2; dice 3-5", {1, 9}), kStepRefused);
-  EXPECT_EQ(screen.messageLine, English(7));
-  EXPECT_EQ(state.ComputerBar, 2);
 }
 
 TEST_F(StepCheck, WithBothEntryPointsClosedThePlayerCannotEnter) {

@@ -65,7 +65,7 @@ void Game::RestoreUndoSnapshot() {
   state_.ThrowKind = undo_.UndoThrowKind;
   clicks_.ClickStage = 0;
   clicks_.pending = {};
-  clicks_.variantTurn = {};
+  clicks_.turn = {};
 }
 
 }  // namespace tavli

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "engine/variants/variant_fixture.h"
+#include "engine/plays_fixture.h"
 #include "state/random.h"
 
 namespace tavli {
@@ -86,7 +86,7 @@ struct PlainSearch {
         if (to >= 1 && !MayLand(s, BoardPoint(variant, mover, to))) continue;
         if (to <= 0 && !(AllHome(s) && (to == 0 || NoneFarther(s, Own(from))))) continue;
         GameState next = s;
-        ApplyVariantStep(
+        ApplyStep(
             next, mover,
             {static_cast<std::int8_t>(from),
              static_cast<std::int8_t>(to >= 1 ? BoardPoint(variant, mover, to) : kOffTheBoard)});
@@ -143,8 +143,7 @@ struct Tally {
 
 // Plays one game with random plays; every turn is checked, every
 // compareEvery-th also against the plain search.
-void PlayRandomGame(Variant variant, Random& rng, VariantFixture& f, int compareEvery,
-                    Tally& tally) {
+void PlayRandomGame(Variant variant, Random& rng, PlaysFixture& f, int compareEvery, Tally& tally) {
   GameState state = InitialPosition(variant);
   state.GamePhase = kInPlay;
   Side mover = Draw(rng, 2) == 1 ? Side::Player : Side::Computer;
@@ -167,7 +166,7 @@ void PlayRandomGame(Variant variant, Random& rng, VariantFixture& f, int compare
     }
     GenerateLegalPlays(before, mover, die1, die2, *f.plays);
     if (f.plays->empty()) continue;
-    const VariantPlay play = (*f.plays)[Draw(rng, f.plays->size()) - 1];
+    const Play play = (*f.plays)[Draw(rng, f.plays->size()) - 1];
     for (int n = 1; turn % 4 == 0 && n <= play.stepCount; ++n) {
       const auto verdict =
           f.Check(before, mover, die1, die2, {play.steps.begin(), play.steps.begin() + n});
@@ -175,7 +174,7 @@ void PlayRandomGame(Variant variant, Random& rng, VariantFixture& f, int compare
           << StepsText(play.Steps()) << " at " << n << "\n"
           << ToText(before);
     }
-    ApplyVariantPlay(state, mover, play);
+    ApplyPlay(state, mover, play);
     const auto broken = BrokenInvariant(state);
     ASSERT_FALSE(broken) << *broken << " after " << StepsText(play.Steps()) << "\n"
                          << ToText(before);
@@ -185,13 +184,13 @@ void PlayRandomGame(Variant variant, Random& rng, VariantFixture& f, int compare
     ASSERT_EQ(Pips(before, Opponent(mover)), Pips(state, Opponent(mover)));
   }
   ++tally.games;
-  tally.doubleWins += VariantGameResult(state).kind == 2;
+  tally.doubleWins += GameResultOf(state).kind == 2;
 }
 
 TEST(VariantRandomPlay, EveryTurnKeepsTheBoardSoundAndTheListMatchesAPlainSearch) {
   for (Variant variant : {Variant::Plakoto, Variant::Fevga}) {
     Random rng(2026);
-    VariantFixture f;
+    PlaysFixture f;
     Tally tally;
     for (int game = 0; game < 1000 && !HasFatalFailure(); ++game)
       PlayRandomGame(variant, rng, f, 50, tally);

@@ -1,10 +1,10 @@
-// What both variants share: the dice rules, bearing off, and the check of
-// the player's clicks against the legal plays.
-#include "engine/variants/legal_plays.h"
+// What the three games share: the dice rules, bearing off, and the check of
+// the player's clicks against the legal plays; and the rules of Πόρτες.
+#include "engine/legal_plays.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/variants/variant_fixture.h"
+#include "engine/plays_fixture.h"
 
 namespace tavli {
 namespace {
@@ -52,13 +52,68 @@ TEST(DiceRules, BothDiceThenTheLargerOneAndBearingOffWithALargerDie) {
       {"Φεύγα: the larger die", "p 1:13 21:2; c 13:1; variant fevga", 6, 2, {"13-19"}},
   };
   for (const Case& c : cases) {
-    VariantFixture f;
+    PlaysFixture f;
     EXPECT_EQ(f.Plays(Pos(c.position), Side::Computer, c.die1, c.die2), c.plays) << c.rule;
   }
 }
 
+// The rules of Πόρτες, case by case: how many dice a throw must play, a play
+// whose position the list must reach and one it must not.
+TEST(PortesRules, ThePlaysOfTheMostDiceTheLargerDieTheBarFirstAndHits) {
+  struct Case {
+    const char* what;
+    const char* position;  // the computer to play
+    int die1, die2;
+    int steps;
+    const char* reaches;
+    const char* lacks;
+  };
+  const Case cases[] = {
+      {"the opening 6-5 runs a back checker",
+       "2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2,0,0,0,0", 6, 5, 2, "24-18 18-13", ""},
+      {"the bar first: entering with the 5 lets the 1 play too",
+       "0,-4,-6,1,0,0,1,0,0,0,0,0,0,0,2,1,2,0,5,0,0,0,3,0,0,1,0,4", 1, 5, 2, "bar-20 3-2",
+       "bar-24"},
+      {"only one die plays: the larger",
+       "-2,-7,-4,0,0,-1,1,0,0,0,0,1,0,2,0,0,0,0,3,3,5,0,0,-1,0,0,0,0", 3, 4, 1, "6-2", "6-3"},
+      {"moving inside home first plays both",
+       "-5,2,-3,0,0,-7,0,0,0,0,1,0,0,0,0,0,0,0,0,2,0,1,4,5,0,0,0,0", 1, 4, 2, "6-5 5-1", "1-off"},
+      {"a larger die bears off only from the highest point",
+       "-13,-1,0,0,0,0,0,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,0", 6, 5, 2, "8-2 2-off",
+       "8-3 1-off"},
+      {"doubles play four steps where her listing may not",
+       "0,-3,0,-2,-3,-3,0,0,-1,-1,-2,0,0,0,1,0,0,1,3,2,2,0,0,6,0,0,0,0", 6, 6, 4,
+       "11-5 11-5 10-4 9-3", ""},
+      {"two on the bar with doubles: enter both, then play on",
+       "-2,0,-3,-3,1,-3,0,0,0,0,0,0,0,1,0,0,2,0,6,4,1,0,0,0,0,2,0,2", 3, 3, 4,
+       "bar-22 bar-22 6-3 6-3", ""},
+      {"a hit sends the lone checker to the bar",
+       "2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,4,0,0,1,0,-2,0,0,0,0", 1, 2, 2, "24-22 22-21", ""},
+      {"the last checker off ends the play",
+       "-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,0,0,0,14", 4, 4, 1, "1-off", ""},
+  };
+  for (const Case& c : cases) {
+    PlaysFixture f;
+    const GameState state = Pos(c.position);
+    const std::set<std::string> positions = f.Positions(state, Side::Computer, c.die1, c.die2);
+    EXPECT_EQ(f.plays->StepsPerPlay(), c.steps) << c.what;
+    EXPECT_TRUE(positions.contains(AfterSteps(state, Side::Computer, c.reaches)))
+        << c.what << ": " << c.reaches;
+    if (*c.lacks)
+      EXPECT_FALSE(positions.contains(AfterSteps(state, Side::Computer, c.lacks)))
+          << c.what << ": " << c.lacks;
+  }
+}
+
+TEST(PortesRules, AClosedEntryPointLeavesNothingToPlay) {
+  PlaysFixture f;
+  const GameState state = Pos("-14,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,0,1,5,0");
+  EXPECT_TRUE(f.Plays(state, Side::Computer, 5, 5).empty());
+  EXPECT_TRUE(f.Check(state, Side::Computer, 5, 5, {}).complete);
+}
+
 TEST(PlayPrefix, AClickSequenceIsAcceptedExactlyWhenItBeginsALegalPlay) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the opening of Πλακωτό and the computer's throw 6-5
   const GameState start = InitialPosition(Variant::Plakoto);
   struct Case {
@@ -89,7 +144,7 @@ TEST(PlayPrefix, AClickSequenceIsAcceptedExactlyWhenItBeginsALegalPlay) {
 }
 
 TEST(PlayPrefix, DoublesMayBeClickedInAnyOrder) {
-  VariantFixture f;
+  PlaysFixture f;
   const GameState state = Pos("p 1:15; c 24:13 20:1 18:1; variant plakoto");
   // The lowest source first, then the checker that arrived on it
   const auto verdict =
@@ -99,7 +154,7 @@ TEST(PlayPrefix, DoublesMayBeClickedInAnyOrder) {
 }
 
 TEST(PlayPrefix, ABearOffThatEitherDieCanPlayTakesTheSmallerThatStillLeadsOn) {
-  VariantFixture f;
+  PlaysFixture f;
   const GameState state = Pos("p 20:15; c 3:1 2:1 1:1; variant plakoto");
   const auto first = f.Check(state, Side::Computer, 6, 4, {{3, kOffTheBoard}});
   ASSERT_TRUE(first.legal);
@@ -110,7 +165,7 @@ TEST(PlayPrefix, ABearOffThatEitherDieCanPlayTakesTheSmallerThatStillLeadsOn) {
 }
 
 TEST(PlayPrefix, NothingToPlayIsAWholePlayOfNoSteps) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the computer's last checker before the player's two closed points
   const GameState state = Pos("p 1:11 7:2 8:2; c 13:1; variant plakoto");
   const auto verdict = f.Check(state, Side::Computer, 6, 5, {});

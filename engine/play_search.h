@@ -1,7 +1,8 @@
-// The search behind both generators and the prefix check: every order of the
-// dice, doubles as steps of one die, bearing off, and the plays that use the
-// most dice. A variant brings its rules as a small policy (plakoto_plays.cpp,
-// fevga_plays.cpp). Not for use outside those files and legal_plays.cpp.
+// The one search behind the legal plays of all three games and the prefix
+// check: every order of the dice, doubles as steps of one die, entering from
+// the bar, bearing off, and the plays that use the most dice. Each game brings
+// its rules as a small policy (portes_rules.cpp, plakoto_rules.cpp,
+// fevga_rules.cpp). Not for use outside those files and legal_plays.cpp.
 //
 // The search walks the mover's own numbering and changes one working copy of
 // its checkers step by step. Steps of doubles are tried in the order of their
@@ -16,12 +17,12 @@
 #include <bit>
 #include <span>
 
-#include "engine/variants/dice_left.h"
-#include "engine/variants/play_list.h"
+#include "engine/play.h"
+#include "engine/play_list.h"
 
 namespace tavli {
 
-// A step in the mover's own numbering; to 0 bears off.
+// A step in the mover's own numbering; from 25 enters from the bar, to 0 bears off.
 struct OwnStep {
   int from = 0;
   int to = 0;
@@ -30,17 +31,20 @@ struct OwnStep {
 // The mover's checkers as the search has moved them so far.
 struct SearchWork {
   OwnCounts own{};
-  PointMask occupied = 0;   // own points 1..24 with a checker of the mover
-  PointMask twoOrMore = 0;  // those with two or more
-  int outside = 0;          // checkers on own 7..24: no bearing off while any is there
+  PointMask occupied = 0;   // own points 1..25 with a checker of the mover
+  PointMask twoOrMore = 0;  // own points 1..24 with two or more
+  PointMask hits = 0;       // own points where the play sent a lone opposing checker to the bar
+  int outside = 0;          // checkers on own 7..25: no bearing off while any is there
   int passed = 0;           // checkers on own 0..11 (Φεύγα's first-checker rule)
   int checkers = 0;         // all of the mover's, borne off included
   PlayKey key;
 };
 
-// What a variant's rules policy provides:
+// What a game's rules policy provides:
 //   bool MayLeave(const SearchWork&, int s)  a checker of the mover on s may move
 //   bool MayLand(int t)                      the mover may land on own point t
+//   bool Hits(int t)                         landing on t sends a lone opposing checker
+//                                            to the bar, unless the play hit it already
 //   bool OrderFreeFromStart(const SearchWork&)  steps from own 24 may have to follow
 //                                               lower ones in a play from here
 //   bool Allows(const SearchWork&)           the position may end a play
@@ -52,11 +56,11 @@ class PlaySearch {
              std::span<const OwnStep> prefix = {})
       : rules_(rules), out_(out), prefix_(prefix), prefixLength_(static_cast<int>(prefix.size())) {
     work_.own = board.own;
-    for (int k = 0; k <= kPoints; ++k) {
+    for (int k = 0; k <= kOwnBar; ++k) {
       const int n = board.own[k];
       work_.outside += n * IsOutside(k);
       work_.passed += n * HasPassed(k);
-      if (n > 0) work_.occupied |= Bit(k) & kAllPoints;
+      if (n > 0) work_.occupied |= Bit(k) & kSources;
       if (n > 1) work_.twoOrMore |= Bit(k) & kAllPoints;
       work_.key.low += n * KeyOf(k).low;
       work_.key.high += n * KeyOf(k).high;
@@ -64,6 +68,7 @@ class PlaySearch {
     }
     boardPoint_[0] = kOffTheBoard;
     for (int k = 1; k <= kPoints; ++k) boardPoint_[k] = BoardPoint(board.variant, board.side, k);
+    boardPoint_[kOwnBar] = kFromTheBar;
   }
 
   // Lists in out the plays of the most steps that the dice allow (none when
@@ -73,7 +78,14 @@ class PlaySearch {
     dice_ = dice;
     doubles_ = dice.Doubles();
     out_.StartOver(0);
-    return Visit(0, kPoints);
+    return Visit(0, kOwnBar);
+  }
+
+  // Whether a play can use every die: stops at the first such play, so it is
+  // cheap where it is true. out then holds some of the plays at most.
+  bool EveryDiePlayable(const DiceLeft& dice) {
+    stopWhenAllPlayed_ = true;
+    return Run(dice) == dice.count;
   }
 
  private:
@@ -83,7 +95,7 @@ class PlaySearch {
       if (doubles_) {
         best = Steps(depth, dice_.values[0], highest);
       } else {
-        for (int i = 0; i < dice_.count; ++i) {
+        for (int i = 0; i < dice_.count && !allPlayed_; ++i) {
           if (!FirstUnusedOfItsValue(i)) continue;
           used_ |= 1u << i;
           best = std::max(best, Steps(depth, dice_.values[i], highest));
@@ -112,19 +124,20 @@ class PlaySearch {
   int PrefixStep(int depth, int die) {
     const OwnStep want = prefix_[depth];
     const int to = want.from - die;
-    if (want.from < 1 || want.from > kPoints || (want.to == 0 ? to > 0 : to != want.to)) return -1;
-    return TryStep(depth, want.from, die, kPoints);
+    if (want.from < 1 || want.from > kOwnBar || (want.to == 0 ? to > 0 : to != want.to)) return -1;
+    return TryStep(depth, want.from, die, kOwnBar);
   }
 
   int FreeSteps(int depth, int die, int highest) {
-    if (!doubles_) highest = kPoints;
+    if (!doubles_) highest = kOwnBar;
     // Decided where the free steps begin: a step sorted below may be the one
     // that lets a later checker leave.
     if (depth == prefixLength_) startOutOfOrder_ = rules_.OrderFreeFromStart(work_);
     int best = -1;
-    if (highest < kPoints && startOutOfOrder_) best = TryStep(depth, kPoints, die, kPoints);
+    if (highest < kPoints && startOutOfOrder_) best = TryStep(depth, kPoints, die, kOwnBar);
     // The mover's points from the highest allowed down.
-    for (PointMask sources = work_.occupied & ((Bit(highest) << 1) - 1); sources != 0;) {
+    for (PointMask sources = work_.occupied & ((Bit(highest) << 1) - 1);
+         sources != 0 && !allPlayed_;) {
       const int s = std::bit_width(sources) - 1;
       sources &= ~Bit(s);
       best = std::max(best, TryStep(depth, s, die, s));
@@ -137,7 +150,9 @@ class PlaySearch {
     const int t = s - die;
     if (t >= 1 ? !rules_.MayLand(t) : !MayBearOff(s, t)) return -1;
     const int to = std::max(t, 0);
+    const bool hit = to > 0 && rules_.Hits(to) && !(work_.hits & Bit(to));
     Move(s, to);
+    if (hit) work_.hits |= Bit(to);
     path_[depth] = {s, to};
     pathDice_[depth] = die;
     int best = -1;
@@ -147,6 +162,7 @@ class PlaySearch {
       Record(depth + 1);  // the last die: nothing further to look at
       best = depth + 1;
     }
+    if (hit) work_.hits &= ~Bit(to);
     Move(to, s);
     return best;
   }
@@ -165,30 +181,34 @@ class PlaySearch {
     work_.passed += HasPassed(to) - HasPassed(from);
     if (work_.own[from] == 0) work_.occupied &= ~Bit(from);
     if (work_.own[from] == 1) work_.twoOrMore &= ~Bit(from);
-    work_.occupied |= Bit(to) & kAllPoints;
+    work_.occupied |= Bit(to) & kSources;
     if (work_.own[to] == 2) work_.twoOrMore |= Bit(to) & kAllPoints;
     work_.key.low += KeyOf(to).low - KeyOf(from).low;
     work_.key.high += KeyOf(to).high - KeyOf(from).high;
   }
 
+  // The points a step may leave: the board's and the bar.
+  static constexpr PointMask kSources = kAllPoints | Bit(kOwnBar);
   static int IsOutside(int k) { return k >= 7; }
   static int HasPassed(int k) { return k <= 11; }
   // The key of one checker on own point k: four bits a point.
   static PlayKey KeyOf(int k) { return kKeyOfPoint[k]; }
-  static constexpr std::array<PlayKey, kPoints + 1> kKeyOfPoint = [] {
-    std::array<PlayKey, kPoints + 1> keys{};
-    for (int k = 1; k <= kPoints; ++k)
+  static constexpr std::array<PlayKey, kOwnBar + 1> kKeyOfPoint = [] {
+    std::array<PlayKey, kOwnBar + 1> keys{};
+    for (int k = 1; k <= kOwnBar; ++k)
       keys[k] = k <= 16 ? PlayKey{std::uint64_t{1} << (4 * (k - 1)), 0}
                         : PlayKey{0, std::uint64_t{1} << (4 * (k - 17))};
     return keys;
   }();
 
   void Record(int depth) {
+    allPlayed_ = allPlayed_ || (stopWhenAllPlayed_ && depth == dice_.count);
     if (depth == 0 || depth < out_.StepsPerPlay()) return;
     if (depth > out_.StepsPerPlay()) out_.StartOver(depth);
     PlayKey key = work_.key;
+    key.hits = work_.hits;
     if (depth == 1 && !doubles_) key.high |= static_cast<std::uint64_t>(pathDice_[0]) << 40;
-    VariantPlay* play = out_.Add(key);
+    Play* play = out_.Add(key);
     if (play == nullptr) return;
     play->stepCount = depth;
     for (int i = 0; i < 4; ++i) {
@@ -198,8 +218,9 @@ class PlaySearch {
       play->dice[i] = static_cast<std::int8_t>(used ? pathDice_[i] : 0);
     }
     play->after = work_.own;
-    play->mine = work_.occupied;
+    play->mine = work_.occupied & kAllPoints;
     play->twoOrMore = work_.twoOrMore;
+    play->hits = work_.hits;
     play->score = 0;
   }
 
@@ -207,11 +228,13 @@ class PlaySearch {
   PlayList& out_;
   std::span<const OwnStep> prefix_;
   int prefixLength_;
-  std::array<int, kPoints + 1> boardPoint_{};
+  std::array<int, kOwnBar + 1> boardPoint_{};
   SearchWork work_;
   DiceLeft dice_;
   bool doubles_ = false;
   bool startOutOfOrder_ = false;
+  bool stopWhenAllPlayed_ = false;
+  bool allPlayed_ = false;
   unsigned used_ = 0;
   std::array<OwnStep, 4> path_{};
   std::array<int, 4> pathDice_{};

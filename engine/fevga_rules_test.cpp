@@ -1,17 +1,16 @@
 // The rules of Φεύγα as the generator plays them: no landing on an opposing
 // checker, the first checker runs alone, no full starting quarter, no prime
 // that traps every opposing checker.
-#include "engine/variants/fevga_plays.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/variants/variant_fixture.h"
+#include "engine/game_rules.h"
+#include "engine/plays_fixture.h"
 
 namespace tavli {
 namespace {
 
 TEST(FevgaRules, NoCheckerLandsOnAPointHoldingAnOpposingChecker) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the player's runner on 5 and one computer checker on 11
   const GameState state = Pos("p 1:14 5:1; c 11:1 13:14; variant fevga");
   // When the player throws 6-5 (the starting point stays shut: the runner has not passed 13)
@@ -21,7 +20,7 @@ TEST(FevgaRules, NoCheckerLandsOnAPointHoldingAnOpposingChecker) {
 }
 
 TEST(FevgaRules, TheFirstCheckerRunsAloneUntilItHasPassedTheOpponentsStart) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the opening position, the computer on 13 going up to 24 and on to 12
   const GameState start = InitialPosition(Variant::Fevga);
   // When it throws 6-5, Then one checker plays both dice
@@ -38,7 +37,7 @@ TEST(FevgaRules, TheFirstCheckerRunsAloneUntilItHasPassedTheOpponentsStart) {
 }
 
 TEST(FevgaRules, NoPlayLeavesTheWholeStartingQuarterHeld) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the player holding 1..5 of its starting quarter 1..6, a runner long gone
   const GameState state = Pos("p 1:9 2:1 3:1 4:1 5:1 14:1 20:1; c 13:15; variant fevga");
   // When it throws 5-1, 1-6 may start a play only if the other die empties a point again
@@ -48,9 +47,9 @@ TEST(FevgaRules, NoPlayLeavesTheWholeStartingQuarterHeld) {
   // Then no legal play ends with all of 1..6 held
   GenerateLegalPlays(state, Side::Player, 5, 1, *f.plays);
   ASSERT_FALSE(f.plays->empty());
-  for (const VariantPlay& play : *f.plays) {
+  for (const Play& play : *f.plays) {
     GameState after = state;
-    ApplyVariantPlay(after, Side::Player, play);
+    ApplyPlay(after, Side::Player, play);
     int held = 0;
     for (int point = 1; point <= 6; ++point) held += PlayerTop(after, point) > 0;
     EXPECT_LT(held, 6) << StepsText(play.Steps());
@@ -65,7 +64,7 @@ TEST(FevgaRules, NoPlayLeavesSixPointsInARowWithNoOpposingCheckerAheadOfThem) {
       {"c 13:15", false},      // every computer checker still behind 14..19
       {"c 13:14 22:1", true},  // one is past them on its way round
   };
-  VariantFixture f;
+  PlaysFixture f;
   for (const Case& c : cases) {
     // Given the player holding 14..18 and a spare on 17
     const GameState state =

@@ -1,10 +1,9 @@
 // The rules of Πλακωτό as the generator plays them: pins, closed points and
 // the mother.
-#include "engine/variants/plakoto_plays.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/variants/variant_fixture.h"
+#include "engine/game_rules.h"
+#include "engine/plays_fixture.h"
 
 namespace tavli {
 namespace {
@@ -13,16 +12,16 @@ TEST(PlakotoRules, ALoneCheckerIsPinnedUnderItsPinnerAndFreedWhenTheLastPinnerLe
   // Given a lone player's checker on 10 and two computer checkers that reach it
   GameState state = Pos("p 1:14 10:1; c 24:13 16:2; variant plakoto");
   // When one lands on it, it is pinned under it; a second stands on top
-  EXPECT_TRUE(ApplyVariantStep(state, Side::Computer, {16, 10}).pinned);
+  EXPECT_TRUE(ApplyStep(state, Side::Computer, {16, 10}).pinned);
   EXPECT_EQ(state.Board(1, 10), kPlayerChecker);
   EXPECT_EQ(state.Board(2, 10), kComputerChecker);
-  EXPECT_FALSE(ApplyVariantStep(state, Side::Computer, {16, 10}).pinned);
+  EXPECT_FALSE(ApplyStep(state, Side::Computer, {16, 10}).pinned);
   EXPECT_EQ(PinnedCodeAt(state, 10), kPlayerChecker);
   EXPECT_FALSE(BrokenInvariant(state));
   // Then it stays pinned while one pinner is left, and is free when none is
-  EXPECT_FALSE(ApplyVariantStep(state, Side::Computer, {10, 5}).freed);
+  EXPECT_FALSE(ApplyStep(state, Side::Computer, {10, 5}).freed);
   EXPECT_EQ(PinnedCodeAt(state, 10), kPlayerChecker);
-  EXPECT_TRUE(ApplyVariantStep(state, Side::Computer, {10, 4}).freed);
+  EXPECT_TRUE(ApplyStep(state, Side::Computer, {10, 4}).freed);
   EXPECT_EQ(PinnedCodeAt(state, 10), kEmpty);
   EXPECT_EQ(PlayerTop(state, 10), 1);
   EXPECT_FALSE(BrokenInvariant(state));
@@ -30,7 +29,7 @@ TEST(PlakotoRules, ALoneCheckerIsPinnedUnderItsPinnerAndFreedWhenTheLastPinnerLe
 
 TEST(PlakotoRules, APinnedCheckerCannotMove) {
   // Given the player's checker on 5 pinned under a computer checker
-  VariantFixture f;
+  PlaysFixture f;
   const GameState state = Pos("p 1:14; c 24:14 5:1*; variant plakoto");
   // When the player throws 2-1, every play moves checkers from point 1 only
   const auto plays = f.Plays(state, Side::Player, 2, 1);
@@ -51,7 +50,7 @@ TEST(PlakotoRules, APointIsClosedByTwoCheckersOrByAPinner) {
       {"p 7:1*", false},  // the player pins a computer checker there
       {"c 7:1*", true},   // the computer pins a player's checker there
   };
-  VariantFixture f;
+  PlaysFixture f;
   for (const Case& c : cases) {
     // Given a computer checker on 13 and point 7 as the case says
     const std::string text = "p 1:12; c 13:1; " + std::string(c.onSeven) + "; variant plakoto";
@@ -61,24 +60,24 @@ TEST(PlakotoRules, APointIsClosedByTwoCheckersOrByAPinner) {
 }
 
 TEST(PlakotoRules, PinningTheMotherEndsTheGameAtOnceAsADoubleWin) {
-  VariantFixture f;
+  PlaysFixture f;
   // Given the player's last checker on its starting point 1 and a computer checker on 3
   const GameState state = Pos("p 1:1 20:14; c 3:1 24:14; variant plakoto");
   const SideBoard computer = SideBoardOf(state, Side::Computer);
   GenerateLegalPlays(state, Side::Computer, 2, 1, *f.plays);
   int pinning = 0;
-  for (const VariantPlay& play : *f.plays) {
+  for (const Play& play : *f.plays) {
     if (!PinsTheMother(computer, play)) continue;
     ++pinning;
     // When the computer plays a play that pins it
     GameState after = state;
-    const PlayOutcome outcome = ApplyVariantPlay(after, Side::Computer, play);
+    const PlayOutcome outcome = ApplyPlay(after, Side::Computer, play);
     // Then the game is over at that step, a double win of the computer
     EXPECT_EQ(outcome.result.winner, kComputerChecker) << StepsText(play.Steps());
     EXPECT_EQ(outcome.result.kind, 2);
     EXPECT_EQ(after.GamePhase, kComputerWon);
     EXPECT_EQ(PinnedCodeAt(after, 1), kPlayerChecker);
-    EXPECT_EQ(VariantGameResult(after).winner, kComputerWon);
+    EXPECT_EQ(GameResultOf(after).winner, kComputerWon);
   }
   EXPECT_GT(pinning, 0);
   // And two checkers still on the starting point close it
@@ -87,7 +86,7 @@ TEST(PlakotoRules, PinningTheMotherEndsTheGameAtOnceAsADoubleWin) {
     EXPECT_EQ(play.find("-1"), std::string::npos) << play;
   // The player pinning the computer's mother on 24 wins the same way
   GameState mirror = Pos("p 22:1 1:14; c 24:1 3:14; variant plakoto");
-  const StepOutcome pin = ApplyVariantStep(mirror, Side::Player, {22, 24});
+  const StepOutcome pin = ApplyStep(mirror, Side::Player, {22, 24});
   EXPECT_TRUE(pin.pinnedMother);
   EXPECT_EQ(pin.result.kind, 2);
   EXPECT_EQ(mirror.GamePhase, kPlayerWon);

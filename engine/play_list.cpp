@@ -1,4 +1,4 @@
-#include "engine/variants/play_list.h"
+#include "engine/play_list.h"
 
 #include <cassert>
 
@@ -6,7 +6,8 @@ namespace tavli {
 
 namespace {
 std::uint32_t Hash(const PlayKey& key) {
-  const std::uint64_t mixed = key.low * 0x9E3779B97F4A7C15ull ^ key.high * 0xC2B2AE3D27D4EB4Full;
+  const std::uint64_t mixed = key.low * 0x9E3779B97F4A7C15ull ^ key.high * 0xC2B2AE3D27D4EB4Full ^
+                              key.hits * 0x165667B19E3779F9ull;
   return static_cast<std::uint32_t>(mixed >> 40);
 }
 }  // namespace
@@ -20,7 +21,7 @@ void PlayList::StartOver(int stepsPerPlay) {
   stepsPerPlay_ = stepsPerPlay;
 }
 
-VariantPlay* PlayList::Add(const PlayKey& key) {
+Play* PlayList::Add(const PlayKey& key) {
   for (std::uint32_t at = Hash(key);; ++at) {
     std::uint32_t& entry = index_[at % kIndexSize];
     if (entry >> 16 != use_) {

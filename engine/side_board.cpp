@@ -1,4 +1,4 @@
-#include "engine/variants/side_board.h"
+#include "engine/side_board.h"
 
 #include <numeric>
 
@@ -23,6 +23,8 @@ SideBoard SideBoardOf(const GameState& state, Side side) {
   const bool player = side == Side::Player;
   board.own[0] = static_cast<std::int8_t>(player ? state.PlayerOff : state.ComputerOff);
   board.opp[0] = static_cast<std::int8_t>(player ? state.ComputerOff : state.PlayerOff);
+  board.own[kOwnBar] = static_cast<std::int8_t>(player ? state.PlayerBar : state.ComputerBar);
+  board.opp[kOwnBar] = static_cast<std::int8_t>(player ? state.ComputerBar : state.PlayerBar);
   return board;
 }
 
