@@ -2,7 +2,7 @@
 // a real turn.
 #include <benchmark/benchmark.h>
 
-#include "engine/generation.h"
+#include "engine/portes/generation.h"
 #include "state/position_text.h"
 
 namespace tavli {

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "cli/commands.h"
-#include "engine/bar_and_bear_off.h"
-#include "engine/generation.h"
 #include "engine/legal_plays.h"
-#include "engine/scoring.h"
+#include "engine/portes/bar_and_bear_off.h"
+#include "engine/portes/generation.h"
+#include "engine/portes/scoring.h"
 #include "engine/variants/variant_scoring.h"
 #include "state/position_text.h"
 

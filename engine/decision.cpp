@@ -1,8 +1,8 @@
 #include "engine/decision.h"
 
 #include "engine/apply_play.h"
-#include "engine/computer_move.h"
 #include "engine/legal_plays.h"
+#include "engine/portes/computer_move.h"
 #include "engine/variants/variant_move.h"
 #include "state/position_text.h"
 
@@ -71,8 +71,14 @@ Decision Judge::Decide(const GameState& state, Side side, Random& rng, const Pla
   Decision decision;
   decision.after = state;
   ClearMoveTable(s.table);
-  ComputerTurn turn{decision.after,    s.table,   rng, decision.hand, text, s.evaluation,
-                    style.RandomStyle, static_cast<i16>(style.ChatterRate)};
+  ComputerTurn turn{decision.after,
+                    s.table,
+                    rng,
+                    decision.hand,
+                    text,
+                    s.evaluation,
+                    style.RandomStyle,
+                    static_cast<i16>(style.ChatterRate)};
   PlayComputerMove(turn, s.plays);
   decision.nothingToPlay = turn.nothingToPlay;
   const GameResult result = GameResultOf(decision.after);

@@ -35,7 +35,8 @@ int PickNearBest(std::span<ScoredPlay> plays, Random& rng, int chatterRate, int 
   if (report != nullptr) {
     AppendReportLine(*report);
     AppendReportLine(*report, "   Moves Points:  ");
-    for (const ScoredPlay& play : plays) AppendPieces(*report, "(", play.label, ">", play.score, ")  ");
+    for (const ScoredPlay& play : plays)
+      AppendPieces(*report, "(", play.label, ">", play.score, ")  ");
     AppendReportLine(*report);
     AppendPieces(*report, "   Move Selected:  ");
     AppendReportLine(*report);
