@@ -1,5 +1,6 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
+# make package: the Debian package, $(BUILD)/tavli_VERSION_amd64.deb.
 # make bench: the benchmarks.
 # make fuzz: build the readers' fuzz target with clang and run it for FUZZ_SECONDS.
 # make format: lay the sources out as .clang-format says (make test checks it).
@@ -11,7 +12,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SANITIZE_BUILD ?= build-asan
 
-.PHONY: run test build deps bench fuzz sanitize format clean
+.PHONY: run test build package deps bench fuzz sanitize format clean
 
 run: build
 	$(BUILD)/ui/tavli
@@ -22,6 +23,9 @@ test: build
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j$(JOBS)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 deps:
 	scripts/install-deps

@@ -17,8 +17,7 @@ namespace tavli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "candidates POSITION D1 D2 [--random-style] [--variant portes|plakoto|fevga]";
+const std::string kUsage = SynopsisOf("candidates");
 
 void PrintPortesCandidates(GameState state, i16 randomStyle) {
   Random rng;

@@ -7,9 +7,23 @@
 
 namespace tavli {
 
-int Usage(std::string_view line) {
-  std::cerr << "usage: tavli-cli " << line << '\n';
-  return kBadArguments;
+std::optional<int> AnswerBeforeRunning(const CommandHelp& command, const Arguments& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--help" || word == "-h") {
+      PrintCommandHelp(command, std::cout);
+      return 0;
+    }
+    // Anything else is an argument: a POSITION begins with a minus sign too.
+    if (!word.starts_with("--")) continue;
+    const HelpItem* option = FindOption(command, word);
+    if (!option) return BadCall(command.name, "unknown option '" + word + "'");
+    if (option->value.empty()) continue;
+    if (++i == args.size())
+      return BadCall(command.name,
+                     "option '" + word + "' needs a value, " + std::string(option->value));
+  }
+  return std::nullopt;
 }
 
 std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low,

@@ -1,5 +1,5 @@
 // What every command of tavli-cli shares: reading its arguments, and the
-// one-line usage message of a bad call.
+// check of a call's options against the command's help.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_help.h"
 #include "state/game_state.h"
 
 namespace tavli {
@@ -15,10 +16,11 @@ namespace tavli {
 // The arguments after the command's name.
 using Arguments = std::vector<std::string>;
 
-inline constexpr int kBadArguments = 2;
-
-// Writes "usage: tavli-cli " + line to stderr; returns kBadArguments.
-int Usage(std::string_view line);
+// What a call asks for before the command runs: --help (or -h) among its
+// words prints the command's help, status 0; an option the command does not
+// know, or one missing its value, is a bad call. Nothing when the command is
+// to run. An option's value is never taken for an option.
+std::optional<int> AnswerBeforeRunning(const CommandHelp& command, const Arguments& args);
 
 std::optional<std::int64_t> ParseNumber(std::string_view text, std::int64_t low, std::int64_t high);
 

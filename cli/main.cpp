@@ -1,8 +1,11 @@
 // tavli-cli: the engine and the players' logs without the window, for
-// testing, analysis and benchmarks. Each command lives in its own file.
+// testing, analysis and benchmarks. Each command lives in its own file, and
+// says what it takes in cli/command_help.cpp.
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
+#include "cli/command_help.h"
 #include "cli/commands.h"
 #include "cli/stats_command.h"
 
@@ -31,15 +34,6 @@ constexpr Command kCommands[] = {
     {"stats", Stats},
 };
 
-int UsageOfAll() {
-  std::string line;
-  for (const Command& command : kCommands) {
-    if (!line.empty()) line.push_back('|');
-    line.append(command.name);
-  }
-  return tavli::Usage(line.append(" ..."));
-}
-
 // What a command printed counts only when it reached standard output (a
 // full disk, a closed pipe).
 int ReportedOutput(int status) {
@@ -48,11 +42,41 @@ int ReportedOutput(int status) {
   return 1;
 }
 
+// tavli-cli help [COMMAND].
+int Help(const tavli::Arguments& args) {
+  if (args.empty()) {
+    tavli::PrintOverview(std::cout);
+    return 0;
+  }
+  if (args.size() > 1) return tavli::BadCall("", "help tells of one command at a time");
+  const tavli::CommandHelp* command = tavli::FindCommandHelp(args[0]);
+  if (!command) return tavli::BadCall("", "unknown command '" + args[0] + "'");
+  tavli::PrintCommandHelp(*command, std::cout);
+  return 0;
+}
+
+int Run(int argc, char** argv) {
+  if (argc < 2) return tavli::BadCall("", "a command is missing");
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") return Help({});
+  if (first == "--version") {
+    std::cout << "tavli-cli " << TAVLI_VERSION << '\n';
+    return 0;
+  }
+  if (first == "help") return Help(tavli::Arguments(argv + 2, argv + argc));
+  if (first.starts_with('-'))
+    return tavli::BadCall("", "unknown option '" + std::string(first) + "'");
+  const tavli::CommandHelp* help = tavli::FindCommandHelp(first);
+  const auto command = std::ranges::find(kCommands, first, &Command::name);
+  // The help's table names the commands; the tests run each one it names.
+  if (!help || command == std::end(kCommands))
+    return tavli::BadCall("", "unknown command '" + std::string(first) + "'");
+  if (const auto answer =
+          tavli::AnswerBeforeRunning(*help, tavli::Arguments(argv + 2, argv + argc)))
+    return *answer;
+  return command->run(argc - 1, argv + 1);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) return UsageOfAll();
-  for (const Command& command : kCommands)
-    if (argv[1] == command.name) return ReportedOutput(command.run(argc - 1, argv + 1));
-  return UsageOfAll();
-}
+int main(int argc, char** argv) { return ReportedOutput(Run(argc, argv)); }

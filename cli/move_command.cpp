@@ -12,8 +12,7 @@
 namespace tavli {
 
 namespace {
-constexpr std::string_view kUsage =
-    "move POSITION D1 D2 [--seed N] [--variant portes|plakoto|fevga]";
+const std::string kUsage = SynopsisOf("move");
 }  // namespace
 
 int RunMoveCommand(const Arguments& given) {

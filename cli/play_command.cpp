@@ -3,6 +3,7 @@
 // the script. After each event one line of the game's state, then one line
 // for each box and each text of the message line it showed.
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -17,7 +18,7 @@ namespace tavli {
 
 namespace {
 
-constexpr std::string_view kUsage = "play SCRIPT [--seed N]";
+const std::string kUsage = SynopsisOf("play");
 constexpr std::int64_t kLargestSeed = 1'000'000'000;
 
 // A text of the string table by its offset; any other text, such as the few
@@ -64,6 +65,15 @@ int RunPlayCommand(const Arguments& args) {
   if (args.size() != 1 && !(args.size() == 3 && args[1] == "--seed")) return Usage(kUsage);
   const auto seed = args.size() == 3 ? ParseNumber(args[2], 0, kLargestSeed) : 0;
   if (!seed) return Usage(kUsage);
+  // A script is a file or a pipe: a folder would read as an empty script, a
+  // device such as /dev/zero as one endless line.
+  std::error_code error;
+  const auto status = std::filesystem::status(args[0], error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_fifo(status)) {
+    std::cerr << "tavli-cli play: " << args[0] << ": not a regular file or a pipe\n";
+    return kBadArguments;
+  }
   std::ifstream file(args[0]);
   if (!file) {
     std::cerr << "tavli-cli play: cannot read " << args[0] << '\n';

@@ -108,27 +108,47 @@ std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::s
   return std::nullopt;
 }
 
+enum class LineRead { Line, End, TooLong };
+
+// The next line of in into line, without its newline. Reading stops at
+// kLongestLine characters, so that a file of one endless line (a device, a
+// binary) cannot fill the memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (char letter; in.get(letter);) {
+    if (letter == '\n') return LineRead::Line;
+    if (line.size() == kLongestLine) return LineRead::TooLong;
+    line.push_back(letter);
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 }  // namespace
 
 PlayScript ReadPlayScript(std::istream& in) {
   PlayScript script;
   Variant variant = Variant::Portes;
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  auto refuse = [&](int number, const std::string& why) {
+    script.error = "line " + std::to_string(number) + ": " + why;
+    script.events.clear();
+    return script;
+  };
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::TooLong)
+      return refuse(number, "longer than " + std::to_string(kLongestLine) + " characters");
+    if (in.bad()) return refuse(number, "cannot be read");
+    if (read == LineRead::End) return script;
     std::istringstream text(line.substr(0, line.find('#')));
     Words words;
     for (std::string word; text >> word;) words.push_back(word);
     if (words.empty()) continue;
     std::string why;
     auto event = ParseEvent(words, variant, why);
-    if (!event) {
-      script.error = "line " + std::to_string(number) + ": " + why;
-      script.events.clear();
-      return script;
-    }
+    if (!event) return refuse(number, why);
     script.events.push_back(std::move(*event));
   }
-  return script;
 }
 
 }  // namespace tavli

@@ -11,9 +11,7 @@
 namespace tavli {
 
 namespace {
-constexpr std::string_view kUsage =
-    "selfplay --games N [--seed N] [--transcript FILE] [--variant portes|plakoto|fevga] "
-    "[--vs computer|random]";
+const std::string kUsage = SynopsisOf("selfplay");
 
 int CannotWrite(const std::string& file) {
   std::cerr << "tavli-cli: cannot write " << file << '\n';

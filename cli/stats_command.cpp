@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "cli/command_help.h"
 #include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/statistics.h"
@@ -34,10 +35,7 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
 }  // namespace
 
 int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  if (argc != 2) {
-    err << "usage: tavli-cli stats FILE\n";
-    return 2;  // bad arguments, as for every command
-  }
+  if (argc != 2) return Usage(SynopsisOf("stats"), err);
   const std::filesystem::path file = argv[1];
   std::error_code error;
   std::ifstream log;

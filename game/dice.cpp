@@ -174,7 +174,9 @@ void Game::ClickDie() {
   }
 }
 
-// Nothing at all with sound effects off, not even the throw.
+// Nothing at all with sound effects off, not even the throw. A throw
+// begins the player's turn and clears the message line as a die's does,
+// but makes no remark.
 void Game::ClickPlayerDrink() {
   if (!persona_.SoundOn()) return;
   PlayerSip(persona_, view_);
@@ -184,6 +186,7 @@ void Game::ClickPlayerDrink() {
   persona_.PlayEffect(ShakingSound());
   rng_.SeedFromClock(screen_.Now());
   ThrowDice();
+  ShowStatusLine();
 }
 
 }  // namespace tavli

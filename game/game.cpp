@@ -5,7 +5,6 @@
 #include "persona/coffee.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
-#include "state/pace.h"
 
 namespace tavli {
 
@@ -18,15 +17,16 @@ Game::Game(Screen& screen, Settings& settings, std::filesystem::path dataFolder)
 
 // The window paints the board; the marks of a computer step sound as they
 // are drawn, in the order of the drawing's scan (from point 24 down, the
-// slots that have a picture).
+// slots that have a picture). Their sounds are what keeps the marks on the
+// board for a moment, so without sound they take their time in silence.
 void Game::DrawBoard() {
   screen_.Redraw();
   constexpr int kSlotsWithPicture = 5;
   for (int point = kPoints; point >= 1; --point) {
     for (int slot = 1; slot <= kSlotsWithPicture; ++slot) {
       const i16 cell = state_.Board(slot, point);
-      if (cell == kArrivalMark) PlayLandingSound(persona_);
-      if (cell == kDepartureMark) PlayPickUpSound(persona_);
+      if (cell == kArrivalMark) PlayLandingSound(persona_, WhenSoundOff::Wait);
+      if (cell == kDepartureMark) PlayPickUpSound(persona_, WhenSoundOff::Wait);
     }
   }
 }
@@ -44,7 +44,6 @@ void Game::AnimateStep(int from, int to) {
   state_.Board(arrival, to) = kArrivalMark;
   DrawBoard();
   screen_.Refresh();
-  if (!persona_.SoundOn()) screen_.Pause(kMarkPause);
   if (fromPoint) state_.Board(departure, from) = kComputerChecker;
   state_.Board(arrival, to) = kEmpty;
 }

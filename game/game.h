@@ -126,9 +126,14 @@ class Game {
   void SetUpNewGame();
   void OpeningRoll();
   void StartTheGame();
+  void ForgetOpeningThrow();
   void PlayComputerTurn();
   void PassTurnToComputer();
   void ClearTurn();
+  // Kind 1 a single game, 2 a double: the loser of a winner by bearing off
+  // has borne off none.
+  i16 KindOfWin(i16 winner) const;
+  void EndOfGameBox(i16 winner, i16 kind);
   void RecordGameEnd(i16 winner, i16 kind);
   void EndGame(const GameResult& result, bool motherPinned);
 

@@ -6,11 +6,17 @@
 
 #include "engine/apply_play.h"
 #include "game/game.h"
+#include "game/play_marks.h"
 #include "persona/voice_lines.h"
 
 namespace tavli {
 
+// A new turn clears what the message line said in the last one; her last
+// play is marked anew once it is played.
 void Game::PlayComputerTurn() {
+  ShowStatusLine();
+  view_.lastPlay = {};
+  const GameState before = state_;
   if (persona_.Speaks())
     ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
                         record_.ComputerPips);
@@ -19,6 +25,7 @@ void Game::PlayComputerTurn() {
   // The whole decision takes microseconds: the bar only shows it made.
   view_.thinkBar.value = view_.thinkBar.maximum;
   PlayHerHand(decision);
+  view_.lastPlay = ComputerPlayMarks(before, state_);
   DrawBoard();
   clicks_.ClickStage = 0;
   clicks_.pending = {};
@@ -56,8 +63,7 @@ void Game::PlayHerHand(const Decision& decision) {
 // whatever the borne-off counts.
 void Game::EndGame(const GameResult& result, bool motherPinned) {
   if (motherPinned) MotherPinnedRemark(persona_);
-  const bool playerWon = result.winner == kPlayerWon;
-  persona_.Box(playerWon ? 3 : 4, playerWon ? 87 : 88);
+  EndOfGameBox(result.winner, result.kind);
   state_.Die1 = state_.Die2 = 0;
   ClearTurn();
   ShowStatusLine();

@@ -55,6 +55,7 @@ int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pen
 
 void Game::HandleBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
+  view_.lastPlay = {};  // her last play stays marked until the player's first click
   if (GameNotRunning()) return;
   if (PlaysVariant()) {
     VariantBoardClick(image);
@@ -110,8 +111,7 @@ bool Game::GameNotRunning() {
       return true;
     case kPlayerWon:
     case kComputerWon: {
-      const bool playerWon = state_.GamePhase == kPlayerWon;
-      persona_.Box(playerWon ? 3 : 4, playerWon ? 87 : 88);
+      EndOfGameBox(state_.GamePhase, record_.Kind);
       state_.Die1 = state_.Die2 = 0;
       ClearTurn();
       state_.GamePhase = kNoGame;
@@ -312,7 +312,7 @@ void Game::ApplyPlayerStep(std::span<const Step> steps) {
     const StepOutcome outcome = ApplyStep(state_, Side::Player, step);
     if (outcome.hit && &step == &steps.back()) ++state_.TurnStats[2];
     if (outcome.boreOff && state_.PlayerOff >= kCheckersPerSide) {
-      persona_.Box(3, 87);
+      EndOfGameBox(kPlayerWon, KindOfWin(kPlayerWon));
       state_.Die1 = state_.Die2 = 0;
       ClearTurn();
     }
@@ -326,7 +326,7 @@ void Game::ApplyPlayerStep(std::span<const Step> steps) {
 void Game::PlayerWon() {
   ShowStatusLine();
   state_.GamePhase = kPlayerWon;
-  RecordGameEnd(1, state_.ComputerOff > 0 ? 1 : 2);
+  RecordGameEnd(kPlayerWon, KindOfWin(kPlayerWon));
 }
 
 }  // namespace tavli

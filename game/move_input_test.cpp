@@ -300,6 +300,7 @@ struct Win {
   i16 kind;
 };
 
+// The end box says which, and says it again at the next click.
 TEST_F(MoveInput, ThePlayersWinIsLoggedDoubleWhenTheComputerBoreOffNone) {
   for (const Win& win : {Win{"p 24:1; c 6:15; off 14 0; dice 2-1", 2},
                          Win{"p 24:1; c 6:14; off 14 1; dice 2-1", 1}}) {
@@ -307,7 +308,8 @@ TEST_F(MoveInput, ThePlayersWinIsLoggedDoubleWhenTheComputerBoreOffNone) {
     screen.Clear();
     GameProbe::PlayerToMove(game, win.position);
     RightClick(24);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{English(3)});
+    const std::string end = English(3) + " " + English(win.kind == 2 ? 201 : 200);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{end});
     EXPECT_EQ(screen.messages[0].title, English(87));
     EXPECT_EQ(State().GamePhase, kPlayerWon);
     ASSERT_FALSE(Log().empty());
@@ -315,7 +317,7 @@ TEST_F(MoveInput, ThePlayersWinIsLoggedDoubleWhenTheComputerBoreOffNone) {
     EXPECT_EQ(Log().back().Kind, win.kind);
 
     Click(12);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{English(3), English(3)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{end, end}));
     EXPECT_EQ(State().GamePhase, kNoGame);
   }
   EXPECT_EQ(Log().size(), 2u);

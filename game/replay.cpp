@@ -24,6 +24,7 @@ void Game::SetUpPosition(const GameState& position) {
   view_.startPageShown = false;
   view_.boardDie1.visible = view_.boardDie2.visible = true;
   view_.throwDiePicture = 0;
+  view_.lastPlay = {};
   DrawBoard();
 }
 

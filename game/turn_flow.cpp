@@ -37,6 +37,19 @@ bool Game::ForfeitRunningGame() {
   return true;
 }
 
+i16 Game::KindOfWin(i16 winner) const {
+  const i16 loserOff = winner == kPlayerWon ? state_.ComputerOff : state_.PlayerOff;
+  return loserOff > 0 ? 1 : 2;
+}
+
+// The winner's words, then whether the game counts single or double.
+void Game::EndOfGameBox(i16 winner, i16 kind) {
+  const bool playerWon = winner == kPlayerWon;
+  screen_.ShowMessage(
+      {persona_.Text(playerWon ? 3 : 4) + " " + persona_.Text(kind == 2 ? 201 : 200),
+       persona_.Text(playerWon ? 87 : 88)});
+}
+
 void Game::RecordGameEnd(i16 winner, i16 kind) {
   record_.GameDate = LocalOleDate(screen_.Now());
   record_.Winner = winner;
@@ -88,6 +101,9 @@ void Game::SetUpNewGame() {
     return;
   }
   if (undo_.UndoCount == 5) persona_.Box(117, 26, Icon::Critical);
+  // Nothing said or marked in the last game stays into this one.
+  screen_.SetMessageLine({});
+  view_.lastPlay = {};
   view_.boardDie1.visible = view_.boardDie2.visible = true;
   PersonaCupAtNewGame(persona_, view_);
   for (int slot = 1; slot < static_cast<int>(state_.TurnStats.size()); ++slot)
@@ -133,14 +149,25 @@ void Game::OpeningRoll() {
 }
 
 // Throws for whoever's turn it is; on the computer's turn in a running game
-// plays it. Either way it ends with no dice and the picture that asks the
-// player to throw; when the player begins, that first throw only shows.
+// plays it. Either way it ends with no dice and, while the game runs, the
+// picture that asks the player to throw.
 void Game::StartTheGame() {
   ThrowDice();
   state_.ThrowKind = state_.Die1 == state_.Die2 ? 2 : 1;
-  if (state_.TurnFlag == 0 && state_.GamePhase == kInPlay) PlayComputerTurn();
+  if (state_.TurnFlag == 0 && state_.GamePhase == kInPlay)
+    PlayComputerTurn();
+  else if (state_.TurnFlag == 1)
+    ForgetOpeningThrow();
   state_.Die1 = state_.Die2 = 0;
-  view_.throwDiePicture = 0;
+  view_.throwDiePicture = state_.GamePhase == kInPlay ? 0 : kNoPicture;
+}
+
+// When the player begins, the throw StartTheGame makes for the player is
+// heard and then taken away: no die of it stays on the board, and an undo
+// cannot hand it out, since it was never the player's own throw of a turn.
+void Game::ForgetOpeningThrow() {
+  view_.boardDie1.picture = view_.boardDie2.picture = kNoPicture;
+  undo_.UndoDie1 = undo_.UndoDie2 = 0;
 }
 
 // The player cannot enter from the bar: the computer plays at once.

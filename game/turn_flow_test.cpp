@@ -47,10 +47,18 @@ TEST_F(TurnFlow, TheOpeningRollRepeatsUntilTheTotalsDifferAndTheHigherBegins) {
     EXPECT_EQ(game.State().TurnFlag, 1);
     EXPECT_EQ(game.State().Die1 + game.State().Die2, 0);
     EXPECT_EQ(game.View().throwDiePicture, 0);
-    if (!computerBegins) {
-      EXPECT_GT(GameProbe::Undo(game).UndoDie1, 0);
-    }
     EXPECT_EQ(GameProbe::Record(game).PlayerPips + GameProbe::Record(game).ComputerPips, 0);
+    if (!computerBegins) {
+      // The throw made for the player as the game begins is no throw of a
+      // turn: none of its dice stays on the board, and an undo gives none.
+      EXPECT_EQ(game.View().boardDie1.picture, kNoPicture);
+      EXPECT_EQ(game.View().boardDie2.picture, kNoPicture);
+      screen.messages.clear();
+      game.Undo();
+      ASSERT_EQ(screen.messages.size(), 1u);
+      EXPECT_EQ(screen.messages[0].text, English(89));
+      EXPECT_EQ(game.State().Die1 + game.State().Die2, 0);
+    }
   }
   EXPECT_TRUE(repeated);
 }
@@ -159,30 +167,26 @@ TEST_F(TurnFlow, TheComputersSameSmallTotalAgainIsNoted) {
 }
 
 // Each computer step shows its marks for one redraw: the checker lifted,
-// then set down, heard in that order; without sound a short pause instead.
-TEST_F(TurnFlow, TheComputersStepsAreShownWithTheirSoundsOrAPause) {
-  screen.recordDrawing = true;
+// then set down, heard in that order. Without sound the same two sounds are
+// waited for in silence, so that her steps keep the pace they have with it.
+TEST_F(TurnFlow, TheComputersStepsKeepThePaceOfTheirSoundsWithOrWithoutSound) {
   for (i16 soundOn : {1, 0}) {
+    SCOPED_TRACE(soundOn);
     settings.SoundOn = soundOn;
     GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 0-0");
     screen.Clear();
     game.ImDone();
+    const std::string heard = soundOn == 1 ? "sound: " : "silence: ";
     std::vector<std::string> checkerSounds;
     for (const std::string& line : screen.transcript) {
-      if (line.starts_with("sound: pouli_t")) checkerSounds.push_back("lift");
-      if (line.starts_with("sound: pouli_p")) checkerSounds.push_back("land");
+      if (line.starts_with(heard + "pouli_t")) checkerSounds.push_back("lift");
+      if (line.starts_with(heard + "pouli_p")) checkerSounds.push_back("land");
     }
-    // One pause before the throw, one for each step without sound.
-    const size_t pauses = screen.Lines("pause").size();
-    if (soundOn == 1) {
-      ASSERT_FALSE(checkerSounds.empty());
-      for (size_t i = 0; i < checkerSounds.size(); ++i)
-        EXPECT_EQ(checkerSounds[i], i % 2 == 0 ? "lift" : "land");
-      EXPECT_EQ(pauses, 1u);
-    } else {
-      EXPECT_TRUE(checkerSounds.empty());
-      EXPECT_GT(pauses, 1u);
-    }
+    ASSERT_GE(checkerSounds.size(), 2u);
+    for (size_t i = 0; i < checkerSounds.size(); ++i)
+      EXPECT_EQ(checkerSounds[i], i % 2 == 0 ? "lift" : "land");
+    const std::string unheard = soundOn == 1 ? "silence: pouli" : "sound: pouli";
+    EXPECT_TRUE(screen.Lines(unheard).empty());
     EXPECT_EQ(BrokenInvariant(State()), std::nullopt);
   }
 }

@@ -53,7 +53,8 @@ void Game::Undo() {
   view_.throwDiePicture = kNoPicture;
 }
 
-// The turn starts over: no step of it is built yet.
+// The turn starts over: no step of it is built yet, and her reply that
+// was taken back is no longer marked.
 void Game::RestoreUndoSnapshot() {
   state_.Board = undo_.UndoBoard;
   state_.PlayerBar = undo_.UndoPlayerBar;
@@ -66,6 +67,7 @@ void Game::RestoreUndoSnapshot() {
   clicks_.ClickStage = 0;
   clicks_.pending = {};
   clicks_.turn = {};
+  view_.lastPlay = {};
 }
 
 }  // namespace tavli

@@ -3,13 +3,15 @@
 // player's tray to bear it off; a right click on a home point bears that
 // checker off. A step is played exactly when the steps of the turn so far and
 // it begin a legal play of the turn's throw from the position it began in;
-// the persona refuses the others in the words of Πόρτες where they fit.
+// the persona refuses the others in the words of Πόρτες where they fit, and
+// names the rule of the game that refuses the rest.
 #include <algorithm>
 
 #include "engine/legal_plays.h"
 #include "game/checker_images.h"
 #include "game/game.h"
 #include "game/variant_steps.h"
+#include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
 
@@ -47,7 +49,7 @@ void Game::VariantBoardClick(int image) {
 
 void Game::PickVariantSource(int point) {
   if (!PlayerMayPick(state_, point)) {
-    RefuseVariantClick(8);
+    RefuseVariantClick(PickRefusalText(state_, point));
     return;
   }
   clicks_.pending.FR1 = static_cast<i16>(point);
@@ -55,14 +57,18 @@ void Game::PickVariantSource(int point) {
   ShowSelection(point);
 }
 
-// The refusal beeps and, when a text fits, says it; the checker taken up is
-// put down again.
+// The refusal beeps and says why; the checker taken up is put down again.
+// Without a text of its own (0) the step left dice unplayable, which is said
+// as in Πόρτες.
 void Game::RefuseVariantClick(int textOffset) {
   clicks_.ClickStage = 0;
   clicks_.pending = {};
   DrawBoard();
   screen_.Beep();
-  if (textOffset != 0) persona_.Say(textOffset);
+  if (textOffset != 0)
+    persona_.Say(textOffset);
+  else
+    screen_.SetMessageLine(std::string(kPlayEveryDie.In(settings_.LangBase)));
 }
 
 void Game::PlayVariantClick(Step click) {

@@ -21,19 +21,22 @@ struct VariantInput : GameFixture {
 constexpr int L = kLeftButton;
 constexpr int R = kRightButton;
 constexpr int kTray = VariantInput::kTray;
+constexpr int kEveryDie = -1;  // the line of Πόρτες for a die left unplayable
 
 struct ClickCase {
   const char* what;
   std::string_view position;                // the player to move with these dice
   std::vector<std::pair<int, int>> clicks;  // button and point, or the player's tray
   std::string_view after;                   // the position they leave; empty: unchanged
-  int line = 0;                             // the persona's refusal in the message line
+  int line = 0;  // the persona's refusal in the message line: its offset, or kEveryDie
   int beeps = 0;
   int box = 0;
 };
 
 // Whether a click is taken follows the rules of the game; the refusals speak
-// the words of Πόρτες that fit, and a beep alone answers the rest.
+// the words of Πόρτες that fit, name the rule of the game that refuses the
+// rest, and when no rule refuses the step itself, say that every die must be
+// played.
 TEST_F(VariantInput, AStepIsTakenExactlyWhenItBeginsALegalPlayAndRefusedInWordsThatFit) {
   const ClickCase cases[] = {
       {"a step of one die",
@@ -58,10 +61,16 @@ TEST_F(VariantInput, AStepIsTakenExactlyWhenItBeginsALegalPlayAndRefusedInWordsT
        "p 24:2; c 3:15; bar 0 0; off 13 0; dice 6-0; variant plakoto"},
       {"a pinned checker cannot be taken up",
        "p 1:14; c 24:14 5:1*; dice 3-2; variant plakoto",
-       {{L, 5}, {L, 8}},
+       {{L, 5}},
+       "",
+       198,
+       1},
+      {"a checker of hers is not the player's",
+       "p 1:15; c 24:15; dice 3-2; variant plakoto",
+       {{L, 24}},
        "",
        8,
-       2},
+       1},
       {"a point of two computer checkers is closed",
        "p 1:15; c 24:13 4:2; dice 3-2; variant plakoto",
        {{L, 1}, {L, 4}},
@@ -91,13 +100,19 @@ TEST_F(VariantInput, AStepIsTakenExactlyWhenItBeginsALegalPlayAndRefusedInWordsT
        "p 12:1; c 23:2 3:13; off 14 0; dice 6-5; variant plakoto",
        {{L, 12}, {L, 17}},
        "",
-       0,
+       kEveryDie,
        1},
       {"bearing off with a checker outside home",
        "p 1:1 24:14; c 3:15; dice 6-5; variant plakoto",
        {{R, 24}},
        "",
        5,
+       1},
+      {"bearing off while a checker lies pinned outside home",
+       "p 20:14; c 24:14 5:1*; dice 6-5; variant plakoto",
+       {{R, 20}},
+       "",
+       199,
        1},
       {"bearing off past a checker farther back without the exact die",
        "p 20:1 22:1; c 3:15; off 13 0; dice 6-5; variant plakoto",
@@ -128,7 +143,20 @@ TEST_F(VariantInput, AStepIsTakenExactlyWhenItBeginsALegalPlayAndRefusedInWordsT
        "p 1:15; c 13:15; dice 6-5; variant fevga",
        {{L, 1}, {L, 7}, {L, 1}, {L, 6}},
        "p 1:14 7:1; c 13:15; bar 0 0; off 0 0; dice 0-5; variant fevga",
-       0,
+       195,
+       1},
+      {"all six points of the starting quarter held at the end of a play",
+       "p 1:10 2:1 3:1 4:1 5:1 14:1; c 13:15; dice 6-5; variant fevga",
+       {{L, 14}, {L, 20}, {L, 1}, {L, 6}},
+       "p 1:10 2:1 3:1 4:1 5:1 20:1; c 13:15; bar 0 0; off 0 0; dice 0-5; variant fevga",
+       196,
+       1},
+      {"six points in a row with none of hers ahead",
+       "p 1:9 14:1 15:1 16:1 17:1 18:1 20:1; c 13:15; dice 6-5; variant fevga",
+       {{L, 1}, {L, 7}, {L, 14}, {L, 19}},
+       "p 1:8 7:1 14:1 15:1 16:1 17:1 18:1 20:1; c 13:15; bar 0 0; off 0 0; dice 0-5; variant "
+       "fevga",
+       197,
        1},
       {"before any throw",
        "p 1:15; c 24:15; dice 0-0; variant plakoto",
@@ -146,7 +174,10 @@ TEST_F(VariantInput, AStepIsTakenExactlyWhenItBeginsALegalPlayAndRefusedInWordsT
     screen.messageLine.clear();
     Do(c.clicks);
     EXPECT_EQ(ToText(State()), c.after.empty() ? before : c.after);
-    EXPECT_EQ(screen.messageLine, c.line ? English(c.line) : "");
+    const std::string line = c.line == kEveryDie ? std::string(kPlayEveryDie.english)
+                             : c.line            ? English(c.line)
+                                                 : "";
+    EXPECT_EQ(screen.messageLine, line);
     EXPECT_EQ(screen.beeps, c.beeps);
     EXPECT_EQ(Boxes(),
               c.box ? std::vector<std::string>{English(c.box)} : std::vector<std::string>{});
@@ -175,7 +206,7 @@ struct MotherCase {
 };
 
 // Whoever pins the other's mother wins a double game at once, logged as a
-// game of Πλακωτό, with the persona's word on it.
+// game of Πλακωτό, with the persona's word on it and the end box saying so.
 TEST_F(VariantInput, APinnedMotherEndsTheGameAsADoubleWin) {
   const MotherCase cases[] = {
       {"the player pins hers", "p 18:1 20:14; c 24:1 3:14; dice 6-5; variant plakoto",
@@ -200,7 +231,8 @@ TEST_F(VariantInput, APinnedMotherEndsTheGameAsADoubleWin) {
     screen.Clear();
     c.play(*this);
     EXPECT_EQ(State().GamePhase, c.winner);
-    EXPECT_TRUE(Showed(c.box));
+    const std::string end = English(c.box) + " " + English(201);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{end});
     EXPECT_EQ(screen.Lines("line: " + English(194)).size(), 1u);
     EXPECT_EQ(screen.Lines("sound: 2000mana.wav").size(), 1u);
     ASSERT_EQ(Log().size(), 1u);
@@ -211,7 +243,7 @@ TEST_F(VariantInput, APinnedMotherEndsTheGameAsADoubleWin) {
 
     screen.Clear();
     Do({{L, 20}});
-    EXPECT_EQ(Boxes(), std::vector<std::string>{English(c.box)}) << "the end, once more";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{end}) << "the end, once more";
     EXPECT_EQ(State().GamePhase, kNoGame);
   }
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/apply_play.h"
+#include "engine/game_rules.h"
+#include "engine/side_board.h"
+
 namespace tavli {
 
 namespace {
@@ -43,8 +47,14 @@ std::vector<int> FirstDiceOfStroke(const DiceLeft& left, int length) {
   return firsts;
 }
 
+bool PinnedOutsideHome(const GameState& state) {
+  for (int point = 1; point < kPlayerFirstHomePoint; ++point)
+    if (PinnedCodeAt(state, point) == kPlayerChecker) return true;
+  return false;
+}
+
 int BearOffRefusalText(const GameState& now, const DiceLeft& left, int from) {
-  if (PlayerCheckersOn(now, 1, kPlayerFirstHomePoint - 1)) return 5;
+  if (PlayerCheckersOn(now, 1, kPlayerFirstHomePoint - 1)) return PinnedOutsideHome(now) ? 199 : 5;
   const int needed = kPastTheLastPoint - from;
   if (IsADieLeft(left, needed)) return 0;
   if (PlayerCheckersOn(now, kPlayerFirstHomePoint, from - 1)) return 135;
@@ -53,12 +63,40 @@ int BearOffRefusalText(const GameState& now, const DiceLeft& left, int from) {
   return allSmaller ? 6 : 0;
 }
 
+// The player's own points (state/variant.h): 24 the start, 0 borne off.
+constexpr int kOwnStart = 24;
+constexpr int kOwnLastPassing = 11;  // past her start, on the player's way
+
+// Φεύγα's rules that a step alone can break: the first checker runs alone
+// (judged before the step), the starting quarter and the six points in a
+// row (judged on the position the step leaves).
+int FevgaRuleRefusalText(const GameState& now, Step click) {
+  const SideBoard before = SideBoardOf(now, Side::Player);
+  const auto passed = before.own.begin() + kOwnLastPassing + 1;
+  const bool firstHasPassed = std::any_of(before.own.begin(), passed, [](int n) { return n > 0; });
+  const bool fromTheStart = OwnPoint(Variant::Fevga, Side::Player, click.from) == kOwnStart;
+  if (fromTheStart && before.own[kOwnStart] < before.Checkers() && !firstHasPassed) return 195;
+  GameState after = now;
+  ApplyStep(after, Side::Player, click);
+  const SideBoard board = SideBoardOf(after, Side::Player);
+  PointMask occupied = 0;
+  for (int k = 1; k <= kPoints; ++k)
+    if (board.own[k] > 0) occupied |= Bit(k);
+  if (HoldsWholeStartingQuarter(occupied)) return 196;
+  if (PrimesEveryOpposingChecker(occupied, board)) return 197;
+  return 0;
+}
+
 }  // namespace
 
 bool PlayerMayPick(const GameState& state, int point) {
   const int free = FreeSlot(state, point);
   const int top = free == 0 ? kSlots : free - 1;
   return top >= 1 && state.Board(top, point) == kPlayerChecker;
+}
+
+int PickRefusalText(const GameState& state, int point) {
+  return PinnedCodeAt(state, point) == kPlayerChecker ? 198 : 8;
 }
 
 std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click) {
@@ -76,7 +114,7 @@ std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& 
 }
 
 int VariantRefusalText(const GameState& now, const DiceLeft& left, Step click) {
-  if (!PlayerMayPick(now, click.from)) return 8;
+  if (!PlayerMayPick(now, click.from)) return PickRefusalText(now, click.from);
   if (click.to == kOffTheBoard) return BearOffRefusalText(now, left, click.from);
   const int length = click.to - click.from;
   if (length <= 0) return 5;
@@ -88,7 +126,7 @@ int VariantRefusalText(const GameState& now, const DiceLeft& left, Step click) {
     return ClosedToPlayer(now, click.from + first);
   });
   if (!oneDie && noWayThrough) return 17;
-  return 0;
+  return now.GameVariant == Variant::Fevga ? FevgaRuleRefusalText(now, click) : 0;
 }
 
 }  // namespace tavli

@@ -1,5 +1,6 @@
 // How a click of the player's in Πλακωτό and Φεύγα reads as die steps, and
-// which of the persona's refusals of Πόρτες fits a step the rules refuse.
+// which of the persona's refusals fits a step the rules refuse: those of
+// Πόρτες, or the rule of the game that the step breaks.
 // The player runs from board point 1 to 24 in both games, home 19..24; a
 // step to kOffTheBoard bears the checker off.
 #pragma once
@@ -20,6 +21,9 @@ inline constexpr int kPlayerFirstHomePoint = 19;
 // player's, so neither a computer checker nor one of the player's pinned
 // under a computer checker. REQUIRES: 1 <= point <= 24.
 bool PlayerMayPick(const GameState& state, int point);
+// The text offset of the persona's refusal of a checker the player may not
+// take up: 198 the player's own checker pinned under one of hers, else 8.
+int PickRefusalText(const GameState& state, int point);
 
 // A click's step as die steps: one, or two for one stroke over two dice.
 struct ClickReading {
@@ -36,12 +40,17 @@ struct ClickReading {
 std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click);
 
 // The text offset of the persona's refusal of a clicked step that no legal
-// play continues with, in the words of Πόρτες: 8 a checker that is not the
-// player's, 5 a step that does not go forward or a bear-off with checkers
-// outside home, 6 a length no die or pair of dice left has, 7 a closed
-// point, 17 a stroke whose points on the way are all closed, 135 a bear-off
-// that needs an exact die while checkers stand farther back. 0 when none of
-// these fits: the step breaks another rule of the game, which a beep says.
+// play continues with. In the words of Πόρτες: PickRefusalText for a checker
+// the player may not take up, 5 a step that does not go forward or a
+// bear-off with checkers outside home, 6 a length no die or pair of dice left
+// has, 7 a closed point, 17 a stroke whose points on the way are all closed,
+// 135 a bear-off that needs an exact die while checkers stand farther back.
+// The rules of the game by name: 199 a bear-off while a checker of the
+// player's lies pinned outside home (Πλακωτό); 195 a second checker off the
+// start before the first has passed hers, 196 all six points of the starting
+// quarter held, 197 six points in a row with none of hers ahead of them
+// (Φεύγα). 0 when the step breaks no rule by itself: after it the turn could
+// not play every die it can.
 int VariantRefusalText(const GameState& now, const DiceLeft& left, Step click);
 
 }  // namespace tavli

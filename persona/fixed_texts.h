@@ -66,6 +66,9 @@ inline constexpr std::string_view kStatsEmptyLastGame = "**";
 inline constexpr std::string_view kStatsEmptyGameCount = "000";
 inline constexpr std::string_view kStatsCaptionJoin = " : ";
 
+// What closes the main window's caption after the name of the game.
+inline constexpr std::string_view kWindowCaptionEnd = ")";
+
 // The joiners of the think bar's status line between the table's pieces.
 inline constexpr std::string_view kStatusBarOffJoin = "/";
 inline constexpr std::string_view kStatusSidesJoin = " ) - ";

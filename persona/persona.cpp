@@ -15,8 +15,11 @@ void Persona::PlayVoice(const std::string& clip) {
   screen.PlaySound(VoicePath(settings.LangBase, clip), SoundMode::Wait);
 }
 
-void Persona::PlayEffect(const std::string& name) {
-  if (SoundOn()) screen.PlaySound(name, SoundMode::Wait);
+void Persona::PlayEffect(const std::string& name, WhenSoundOff off) {
+  if (SoundOn())
+    screen.PlaySound(name, SoundMode::Wait);
+  else if (off == WhenSoundOff::Wait)
+    screen.PlaySound(name, SoundMode::Silent);
 }
 
 Answer Persona::Box(int textOffset, int titleOffset, Icon icon) {

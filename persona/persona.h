@@ -11,6 +11,10 @@
 
 namespace tavli {
 
+// What a sound effect does while sound effects are off: nothing, or wait in
+// silence as long as it would have played.
+enum class WhenSoundOff { Skip, Wait };
+
 struct Persona {
   Screen& screen;
   const Settings& settings;
@@ -27,8 +31,9 @@ struct Persona {
   // A voice clip of the current language, played to its end.
   // REQUIRES: Speaks(); the callers draw their chances first.
   void PlayVoice(const std::string& clip);
-  // A sound effect played to its end; silent while sound effects are off.
-  void PlayEffect(const std::string& name);
+  // A sound effect played to its end, and while sound effects are off as off
+  // says.
+  void PlayEffect(const std::string& name, WhenSoundOff off = WhenSoundOff::Skip);
   // A box with a text and a title from the table.
   Answer Box(int textOffset, int titleOffset, Icon icon = Icon::None);
   Answer AskYesNo(int textOffset, int titleOffset, Icon icon, Answer defaultAnswer);

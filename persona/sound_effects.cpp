@@ -4,12 +4,14 @@
 
 namespace tavli {
 
-void PlayPickUpSound(Persona& persona) { persona.PlayEffect(PickUpSound(Draw(persona.rng, 3))); }
+void PlayPickUpSound(Persona& persona, WhenSoundOff off) {
+  persona.PlayEffect(PickUpSound(Draw(persona.rng, 3)), off);
+}
 
-void PlayLandingSound(Persona& persona) {
+void PlayLandingSound(Persona& persona, WhenSoundOff off) {
   int n = Draw(persona.rng, 5);
   if (n == 3) n = Draw(persona.rng, 3);
-  persona.PlayEffect(LandingSound(n));
+  persona.PlayEffect(LandingSound(n), off);
 }
 
 }  // namespace tavli

@@ -26,10 +26,16 @@ bool CanCreateFilesIn(const std::filesystem::path& folder) {
 
 std::filesystem::path ChooseDataFolder(const std::filesystem::path& programFolder,
                                        const std::filesystem::path& fallback) {
-  if (CanCreateFilesIn(programFolder)) return programFolder;
+  if (!IsSystemFolder(programFolder) && CanCreateFilesIn(programFolder)) return programFolder;
   std::error_code error;
   std::filesystem::create_directories(fallback, error);
   return fallback;
+}
+
+bool IsSystemFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path normal = folder.lexically_normal();
+  auto part = normal.begin();
+  return part != normal.end() && *part == "/" && ++part != normal.end() && *part == "usr";
 }
 
 }  // namespace tavli

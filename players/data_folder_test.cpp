@@ -24,5 +24,19 @@ TEST(ChooseDataFolder, ProbeLeavesALinkInItsOldPlaceAndItsTargetAlone) {
   EXPECT_FALSE(fs::exists(root / "fallback"));
 }
 
+TEST(IsSystemFolder, OnlyFoldersInUsrBelongToTheSystem) {
+  const std::pair<const char*, bool> cases[] = {
+      {"/usr/lib/tavli", true},
+      {"/usr/local/lib/tavli", true},
+      {"/usr", true},
+      {"/usr/lib/../../home/anna", false},
+      {"/usr2/lib/tavli", false},
+      {"/home/anna/tavli", false},
+      {"/opt/tavli", false},
+      {"usr/lib/tavli", false},
+  };
+  for (const auto& [folder, system] : cases) EXPECT_EQ(IsSystemFolder(folder), system) << folder;
+}
+
 }  // namespace
 }  // namespace tavli

@@ -42,13 +42,18 @@ OleDate LocalOleDate(std::chrono::system_clock::time_point instant) {
   return ToOleDate(OleTime(utc.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)));
 }
 
-std::string IsoDate(OleDate date) {
+std::optional<std::chrono::local_seconds> ShownTime(OleDate date) {
   const auto time = FromOleDate(date);
-  if (!time) return "-";
-  const auto seconds = std::chrono::round<std::chrono::seconds>(*time);
-  const auto day = std::chrono::floor<std::chrono::days>(seconds);
+  if (!time) return std::nullopt;
+  return std::chrono::round<std::chrono::seconds>(*time);
+}
+
+std::string IsoDate(OleDate date) {
+  const auto seconds = ShownTime(date);
+  if (!seconds) return "-";
+  const auto day = std::chrono::floor<std::chrono::days>(*seconds);
   const std::chrono::year_month_day ymd(day);
-  const std::chrono::hh_mm_ss clock(seconds - day);
+  const std::chrono::hh_mm_ss clock(*seconds - day);
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(ymd.year()),
                 static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),

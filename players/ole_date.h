@@ -24,8 +24,10 @@ OleDate ToOleDate(OleTime time);
 std::optional<OleTime> FromOleDate(OleDate date);
 // The local date and time at instant, in the time zone of the system (TZ).
 OleDate LocalOleDate(std::chrono::system_clock::time_point instant);
-// "2026-12-13T18:55:00", to the nearest second; "-" for a date FromOleDate
-// refuses.
+// A date as it is shown, wherever it is: to the nearest second. None for a
+// date FromOleDate refuses.
+std::optional<std::chrono::local_seconds> ShownTime(OleDate date);
+// "2026-12-13T18:55:00", the ShownTime; "-" for a date FromOleDate refuses.
 std::string IsoDate(OleDate date);
 
 }  // namespace tavli

@@ -17,11 +17,15 @@ bool HasForbiddenCharacter(std::string_view name) {
   return false;
 }
 
+bool OnlyDotsAndBlanks(std::string_view name) {
+  return !name.empty() && name.find_first_not_of(". ") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool IsAcceptedPlayerName(std::string_view typed) {
-  return !HasForbiddenCharacter(typed) && CharacterCount(typed) <= kLongestName &&
-         FitsWindows1253(typed);
+  return !HasForbiddenCharacter(typed) && !OnlyDotsAndBlanks(typed) &&
+         CharacterCount(typed) <= kLongestName && FitsWindows1253(typed);
 }
 
 std::string PlayerFileForName(std::string_view typed) {

@@ -14,7 +14,9 @@ inline constexpr std::string_view kPlayerFileEnding = ".usr";
 // The name rule of text 29, for a name typed in the player selection window:
 // none of \ / : * ? " < > | nor a control character, and its length minus 4
 // not above 18 (so 22 characters pass). Also refused: characters that the
-// settings file cannot store, since the name must come back from it.
+// settings file cannot store, since the name must come back from it, and a
+// name of dots and blanks only, whose log would be hidden or look nameless.
+// The empty name passes: it names nobody.
 bool IsAcceptedPlayerName(std::string_view typed);
 // The log file of a typed name. REQUIRES: IsAcceptedPlayerName(typed).
 std::string PlayerFileForName(std::string_view typed);

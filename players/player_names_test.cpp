@@ -19,7 +19,14 @@ TEST(PlayerNames, TheNameRuleOfText29) {
       {"Βάλε το όνομα σου εδώ", true},   // the prompt, 21 characters
       {"Αλεξάνδρα Παπαδοπούλου", true},  // 22 Greek characters
       {"", true},
-      {"..", true},
+      {".", false},  // would make hidden or blank-named logs
+      {"..", false},
+      {" ", false},
+      {" . ", false},
+      {"...", false},
+      {".Anna", true},
+      {"Anna.", true},
+      {"A. B.", true},
       {"a\\b", false},
       {"a/b", false},
       {"a:b", false},

@@ -89,6 +89,7 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
       InRangeOr(saved.LangChoice, kLangNotChosen, kLangGreekEnglishMenus, startUp.LangChoice);
   settings.PointNumbers = (saved.ExtraOptions & kPointNumbersOption) != 0;
   settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
+  settings.LastPlayMarks = (saved.ExtraOptions & kNoLastPlayMarksOption) == 0;
   settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
 }
 
@@ -106,6 +107,7 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.LangChoice = settings.LangChoice;
   record.ExtraOptions = static_cast<i16>(
       (settings.PointNumbers ? kPointNumbersOption : 0) | (settings.BarMark ? kBarMarkOption : 0) |
+      (settings.LastPlayMarks ? 0 : kNoLastPlayMarksOption) |
       (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;

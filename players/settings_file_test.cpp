@@ -65,20 +65,24 @@ TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
 }
 
 // The extra options live in the int16 at offset 10, which older files
-// always hold as 0: such a file reads with every extra option off.
+// always hold as 0: such a file reads with the point numbers and the bar
+// labels off and her last play marked, as the options start.
 TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
   struct Case {
     bool pointNumbers;
     bool barMark;
+    bool lastPlayMarks;
     std::uint8_t field;
   };
   for (const Case c :
-       {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 2}, Case{true, true, 3}}) {
+       {Case{false, false, true, 0}, Case{true, false, true, 1}, Case{false, true, true, 2},
+        Case{true, true, true, 3}, Case{false, false, false, 4}, Case{true, true, false, 7}}) {
     SCOPED_TRACE(int(c.field));
     TempFolder folder;
     Settings settings = SavedSettings();
     settings.PointNumbers = c.pointNumbers;
     settings.BarMark = c.barMark;
+    settings.LastPlayMarks = c.lastPlayMarks;
     ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
     ByteList expected = SettingsBytes(kGreekLog);
     expected[10] = c.field;
@@ -86,14 +90,17 @@ TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
 
     Settings read;
     read.PointNumbers = read.BarMark = true;  // an old file turns them off
+    read.LastPlayMarks = false;               // and the marks on
     folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
     ReadSettings(folder.path(), read);
     EXPECT_FALSE(read.PointNumbers);
     EXPECT_FALSE(read.BarMark);
+    EXPECT_TRUE(read.LastPlayMarks);
     folder.Write(kSettingsFileName, expected);
     ReadSettings(folder.path(), read);
     EXPECT_EQ(read.PointNumbers, c.pointNumbers);
     EXPECT_EQ(read.BarMark, c.barMark);
+    EXPECT_EQ(read.LastPlayMarks, c.lastPlayMarks);
   }
 }
 

@@ -12,8 +12,11 @@ using std::chrono::milliseconds;
 inline constexpr milliseconds kThrowPauseUnit{10};
 // Between setting up a new game and the opening roll.
 inline constexpr milliseconds kOpeningPause{80};
-// While a computer step shows its marks, when no sound paces it.
-inline constexpr milliseconds kMarkPause{60};
+// A waited sound that is not heard (no audio output, or silent on purpose)
+// takes as long as it would have, but no longer than this: a step of hers
+// keeps the pace of its checker sounds, which are shorter, while a voice clip
+// of seconds does not hold the board.
+inline constexpr milliseconds kLongestSilentSound{200};
 // While the player drinks instant coffee or wine.
 inline constexpr milliseconds kDrinkPause{40};
 

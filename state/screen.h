@@ -25,7 +25,10 @@ struct Message {
   int buttonsLangBase = 0;
 };
 
-enum class SoundMode { Wait, NoWait };
+// Wait returns when the sound has ended, NoWait lets it play on. Silent plays
+// nothing but takes about as long as the sound would have, so that what a
+// sound paces keeps its pace with sound effects off.
+enum class SoundMode { Wait, NoWait, Silent };
 
 class Screen {
  public:
@@ -36,7 +39,7 @@ class Screen {
   // The persona's message line, Label1.
   virtual void SetMessageLine(const std::string& text) = 0;
   // Plays a wave file named relative to the resource folder ("pouli_t1.wav",
-  // "2000kole.wav", "zaria/10065.wav"). Wait returns when the sound has ended.
+  // "2000kole.wav", "zaria/10065.wav").
   virtual void PlaySound(std::string_view resourceName, SoundMode mode) = 0;
   // Brings the drawn board in line with the game (DrawBoard).
   virtual void Redraw() = 0;

@@ -38,6 +38,7 @@ struct Settings {
   bool DiceNumbers = false;
   bool PointNumbers = false;  // numbers beside the points, pip counts in the strip
   bool BarMark = false;       // a tray's label says so while its checkers wait on the bar
+  bool LastPlayMarks = true;  // her last play marked until the player's first click
   Variant ChosenVariant = Variant::Portes;  // the game the next New Game sets up
   std::string PlayerFile = kDefaultPlayerFile;
   OleDate LastPlayedDate = 0;

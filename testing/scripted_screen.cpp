@@ -22,7 +22,12 @@ void ScriptedScreen::SetMessageLine(const std::string& text) {
   transcript.push_back("line: " + text);
 }
 
+// A silent sound is heard by nobody: it is no sound but a wait.
 void ScriptedScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
+  if (mode == SoundMode::Silent) {
+    transcript.push_back("silence: " + std::string(resourceName));
+    return;
+  }
   sounds.emplace_back(resourceName);
   transcript.push_back("sound: " + std::string(resourceName) +
                        (mode == SoundMode::Wait ? " wait" : " nowait"));

@@ -1,7 +1,7 @@
 // A stand-in for the screen that tests drive: it answers questions from a
 // queue and writes every call into a transcript, one line each:
 //   "box: TITLE | TEXT -> Yes", "line: TEXT", "sound: NAME wait",
-//   "redraw", "refresh", "beep", "pause".
+//   "silence: NAME", "redraw", "refresh", "beep", "pause".
 // Its clock starts at a fixed moment and moves one second per reading, so
 // games seeded from the clock replay the same way.
 #pragma once

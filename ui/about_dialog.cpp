@@ -26,25 +26,16 @@ constexpr int kLicence = 126;
 constexpr int kGreetings = 127;
 constexpr int kGift = 128;
 constexpr int kGoBack = 129;
-constexpr int kMailCaption = 130;
 constexpr int kHomeCaption = 131;
 constexpr int kContactFrame = 132;
 
-constexpr int kFirstMail = 1;
-constexpr int kSecondMail = 0;
-constexpr int kHome = 3;
-
 // What a link shows: the address as people write it (Greek letters rather
-// than their percent codes), without its "mailto:".
-QString Shown(const char* address) {
-  QString text = QUrl(QString::fromUtf8(address)).toDisplayString();
-  if (text.startsWith("mailto:")) text.remove(0, 7);
-  return text;
-}
+// than their percent codes).
+QString Shown(const char* address) { return QUrl(QString::fromUtf8(address)).toDisplayString(); }
 
-ClickableLabel* Link(QWidget* parent, int index, const QString& shown) {
+ClickableLabel* Link(QWidget* parent, const char* name, const QString& shown) {
   auto* link = new ClickableLabel(shown, parent);
-  link->setObjectName(QString("Label2(%1)").arg(index));
+  link->setObjectName(name);
   QFont underlined = link->font();
   underlined.setUnderline(true);
   link->setFont(underlined);
@@ -72,12 +63,10 @@ AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFol
       settings_(settings),
       services_(std::move(services)),
       Frame1_(new QGroupBox(this)),
-      Label3_(new QLabel(Frame1_)),
       Label4_(new QLabel(Frame1_)),
       Sl1_(new QSlider(Qt::Horizontal, this)) {
   setObjectName("frmAbout");
   Frame1_->setObjectName("Frame1");
-  Label3_->setObjectName("Label3");
   Label4_->setObjectName("Label4");
   Sl1_->setObjectName("Sl1");
   for (int i = 0; i < 3; ++i) {
@@ -87,18 +76,10 @@ AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFol
     Command1_[i] = new QPushButton(this);
     Command1_[i]->setObjectName(QString("Command1(%1)").arg(i));
   }
-  Label2_[kFirstMail] = Link(Frame1_, kFirstMail, Shown(links::kFirstContact));
-  Label2_[kSecondMail] = Link(Frame1_, kSecondMail, QString());  // shows nothing, as it always has
-  Label2_[kHome] = Link(Frame1_, kHome, Shown(links::kHomePage));
-
-  const auto open = [this](const char* address) {
-    if (services_.openLink) services_.openLink(address);
-  };
-  connect(Label2_[kFirstMail], &ClickableLabel::Clicked, this,
-          [open] { open(links::kFirstContact); });
-  connect(Label2_[kSecondMail], &ClickableLabel::Clicked, this,
-          [open] { open(links::kSecondContact); });
-  connect(Label2_[kHome], &ClickableLabel::Clicked, this, [open] { open(links::kHomePage); });
+  homePage_ = Link(Frame1_, "Label2(3)", Shown(links::kHomePage));
+  connect(homePage_, &ClickableLabel::Clicked, this, [this] {
+    if (services_.openLink) services_.openLink(links::kHomePage);
+  });
   connect(Command1_[0], &QPushButton::clicked, this, [this] {
     if (!services_.selfCheckPassed || services_.selfCheckPassed())
       HelpDialog::ShowThanks(settings_.LangBase, this);
@@ -116,12 +97,11 @@ AboutDialog::AboutDialog(Settings& settings, const std::filesystem::path& resFol
     if (services_.setChatterRate) services_.setChatterRate(position + kLowestChatterRate);
   });
 
+  // The project has no mail address to give, so the frame holds the home
+  // page alone.
   auto* contact = new QGridLayout(Frame1_);
-  contact->addWidget(Label3_, 0, 0);
-  contact->addWidget(Label2_[kFirstMail], 0, 1);
-  contact->addWidget(Label2_[kSecondMail], 1, 1);
-  contact->addWidget(Label4_, 2, 0);
-  contact->addWidget(Label2_[kHome], 2, 1);
+  contact->addWidget(Label4_, 0, 0);
+  contact->addWidget(homePage_, 0, 1);
 
   auto* heading = new QHBoxLayout;
   heading->addWidget(Decoration(this, "Picture1", resFolder, 1));
@@ -152,7 +132,6 @@ void AboutDialog::LoadCaptions() {
   Label1_[1]->setText(Caption(base, kLicence));
   Label1_[2]->setText(Caption(base, kVersion));
   Frame1_->setTitle(Caption(base, kContactFrame));
-  Label3_->setText(Caption(base, kMailCaption));
   Label4_->setText(Caption(base, kHomeCaption));
   Command1_[0]->setText(Caption(base, kGreetings));
   Command1_[1]->setText(Caption(base, kGift));

@@ -1,4 +1,4 @@
-// frmAbout: the program's name and version, the contact links, the thanks,
+// frmAbout: the program's name and version, the link to the home page, the thanks,
 // the donation window, and the slider Sl1 that sets the persona's chatter
 // rate (position p gives ChatterRate p + 3). The main window loads it hidden
 // at start-up to put the rate into the slider, and keeps it; its captions are
@@ -61,9 +61,8 @@ class AboutDialog : public QDialog {
 
   std::array<QLabel*, 3> Label1_{};
   QGroupBox* Frame1_;
-  QLabel* Label3_;
   QLabel* Label4_;
-  std::array<ClickableLabel*, 4> Label2_{};  // 0, 1 and 3 are used
+  ClickableLabel* homePage_;  // Label2(3)
   std::array<QPushButton*, 3> Command1_{};
   QSlider* Sl1_;
 };

@@ -51,22 +51,31 @@ TEST_F(AboutTest, TheSliderSetsTheChatterRateFromThreeAtItsLeftEnd) {
   EXPECT_EQ(chatterRate, 7);
 }
 
-TEST_F(AboutTest, LinksOpenTheConfiguredAddresses) {
-  Load().show();
-  Click(*about, "Label2(1)");
-  Click(*about, "Label2(0)");
-  Click(*about, "Label2(3)");
-  EXPECT_EQ(opened, std::vector<std::string>(
-                        {links::kFirstContact, links::kSecondContact, links::kHomePage}));
-  EXPECT_EQ(LabelText(*about, "Label2(1)"), "velisa@example.org");
-  EXPECT_EQ(LabelText(*about, "Label2(0)"), "");
+// The home page is the one contact: the project has no mail address, and a
+// made-up one is offered nowhere. Its address shows whole, inside the frame.
+TEST_F(AboutTest, TheHomePageIsTheOneLinkAndShowsWhole) {
+  for (const int base : {int{kGreekBase}, int{kEnglishBase}}) {
+    settings.LangBase = static_cast<i16>(base);
+    Load().show();
+    Click(*about, "Label2(3)");
+    EXPECT_EQ(opened.back(), links::kHomePage);
+    EXPECT_EQ(LabelText(*about, "Label2(3)"), "https://el.wikipedia.org/wiki/Τάβλι");
+    for (const QLabel* label : about->findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains("mailto") || label->text().contains("@"))
+          << label->objectName().toStdString();
+    const auto& frame = Control<QGroupBox>(*about, "Frame1");
+    const auto& link = Control<QLabel>(*about, "Label2(3)");
+    EXPECT_GE(link.width(), link.sizeHint().width());
+    EXPECT_TRUE(frame.contentsRect().contains(link.geometry()));
+    EXPECT_TRUE(about->rect().contains(frame.geometry()));
+    about->close();
+  }
   Control<QPushButton>(*about, "Command1(1)").click();
   EXPECT_EQ(donations, 1);
 }
 
 TEST_F(AboutTest, EveryConfiguredAddressIsOneTheScreenLetsThrough) {
-  for (const char* address : {links::kFirstContact, links::kSecondContact, links::kHomePage,
-                              links::kFirstFriendSite, links::kSecondFriendSite})
+  for (const char* address : {links::kHomePage, links::kFirstFriendSite, links::kSecondFriendSite})
     EXPECT_TRUE(IsSafeLink(address)) << address;
 }
 
@@ -91,18 +100,36 @@ TEST_F(AboutTest, TheEnglishButtonGivesTheCaptionsAtOnce) {
   settings.LangBase = kEnglishBase;
   about->LoadCaptions();
   EXPECT_EQ(Button(1), "GIFT!");
-  EXPECT_EQ(LabelText(*about, "Label3"), Text(kEnglishBase, 130));
+  EXPECT_EQ(LabelText(*about, "Label4"), Text(kEnglishBase, 131));
 }
 
 TEST(HelpTest, PagesJoinTheirTextsInOrder) {
   const int en = kEnglishBase;
-  EXPECT_EQ(HelpDialog::PlayingHelp(en),
-            Text(en, 141) + "\r\n\r\n" + Text(en, 142) + "\r\n\r\n" + Text(en, 143));
+  std::string help = Text(en, 141);
+  for (int offset : {142, 204, 205, 206, 143}) help += "\r\n\r\n" + Text(en, offset);
+  EXPECT_EQ(HelpDialog::PlayingHelp(en), help);
   std::string thanks;
   for (int offset : {144, 145}) thanks += Text(en, offset) + "\r\n\r\n";
   thanks += Text(en, 146) + "\r\n";
   for (int offset : {152, 147, 148, 149, 150, 151}) thanks += Text(en, offset) + "\r\n\r\n";
   EXPECT_EQ(HelpDialog::Thanks(en), thanks);
+}
+
+// In both languages the help tells how to play each of the three games by
+// the names the Game menu gives them, and where the die that asks for a
+// throw is.
+TEST(HelpTest, ThePlayingHelpExplainsEveryGameAndTheDieToThrow) {
+  for (const int base : {int{kGreekBase}, int{kEnglishBase}}) {
+    SCOPED_TRACE(base);
+    const std::string help = HelpDialog::PlayingHelp(base);
+    for (const int gameName : {53, 54, 55}) {
+      const std::string rules = Text(base, gameName) + ":";  // a paragraph of its own
+      EXPECT_NE(help.find("\r\n" + rules), std::string::npos) << Text(base, gameName);
+    }
+    EXPECT_NE(help.find("\"?\""), std::string::npos);
+    EXPECT_NE(help.find(Text(base, 52)), std::string::npos);   // New Game
+    EXPECT_NE(help.find(Text(base, 203)), std::string::npos);  // the last play's marks
+  }
 }
 
 TEST(HelpTest, TheWindowShowsThePageGivenAndTheSameTwiceInARow) {

@@ -1,7 +1,7 @@
 // Where each of the 150 checker images, the 24 count labels and the other
 // pictures of the table stand, in twips. Images 0..119 lie inside the board
-// picture Tavli; the trays (120..149), the count labels and the cups lie in
-// the table Picture1, as does Tavli itself.
+// picture Tavli; the trays (120..149) and the cups lie in the table Picture1,
+// as does Tavli itself.
 #pragma once
 
 #include <array>
@@ -40,15 +40,10 @@ inline constexpr std::array<int, 15> kPlayerTrayY{6045, 5895, 5745, 5610, 5460, 
 inline constexpr std::array<int, 15> kComputerTrayY{2625, 2445, 2325, 2190, 2040, 1890, 1725, 1590,
                                                     1440, 1290, 1125, 1005, 855,  705,  555};
 
-// Count labels PiX(p - 1), in the table.
+// Count labels PiX(p - 1): on the top checker image of their point, so a
+// count reads as the height of that stack and never as a point's number.
 inline constexpr int kLabelWidth = 420;
-inline constexpr int kNarrowLabelWidth = 375;  // PiX(12)
-inline constexpr int kLabelHeight = 195;
-inline constexpr int kUpperLabelY = 30;
-inline constexpr int kLowerLabelY = 7050;
-inline constexpr std::array<int, 24> kLabelX{7470, 6867, 6264, 5661, 5058, 4455, 3540, 2940,
-                                             2340, 1740, 1140, 540,  570,  1128, 1731, 2334,
-                                             2937, 3540, 4455, 5058, 5661, 6264, 6867, 7470};
+inline constexpr int kLabelHeight = 225;
 
 // The point numbers, shown on request: in the board's frame at the foot of
 // each point, in Tavli.

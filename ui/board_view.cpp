@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include "persona/fixed_texts.h"
 #include "persona/resource_names.h"
@@ -111,12 +112,12 @@ BoardView::BoardView(Pictures& pictures, QWidget* parent) : QWidget(parent), pic
     palette.setColor(QPalette::WindowText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = label->font();
     font.setPixelSize(11);
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(TwipRect(kLabelX[index], point <= 12 ? kUpperLabelY : kLowerLabelY,
-                                index == 12 ? kNarrowLabelWidth : kLabelWidth, kLabelHeight));
+    label->resize(Px(kLabelWidth), Px(kLabelHeight));
     label->hide();
     countLabels_[index] = label;
 
@@ -256,8 +257,9 @@ void BoardView::DrawTray(int count, i16& shown, int firstImage, int step,
   shown = static_cast<i16>(count);
 }
 
-// A point shows five checkers; its label tells the height of a taller stack,
-// and on a pinned point how many of the pinner's stand over the pinned one.
+// A point shows five checkers; its label, on the top one, tells the height of
+// a taller stack, and on a pinned point how many of the pinner's stand over
+// the pinned one.
 void BoardView::ShowCountLabels(const GameState& state) {
   for (int point = 1; point <= kPoints; ++point) {
     QLabel* label = countLabels_[point - 1];
@@ -269,6 +271,9 @@ void BoardView::ShowCountLabels(const GameState& state) {
     else if (owner == kPlayerChecker)
       height = PlayerTop(state, point);
     label->setText(QString::number(pinned ? std::max(height - 1, 0) : height));
+    QRect at = label->geometry();
+    at.moveCenter(ImageRect(checker_image::Of(checker_image::kPerPoint, point)).center());
+    label->setGeometry(at);
     label->setVisible(height > checker_image::kPerPoint);
   }
 }
@@ -298,6 +303,11 @@ std::string BoardView::DieShows(int which) const {
 }
 
 void BoardView::ShowTable(const TableView& view, const Settings& settings) {
+  const PlayMarks marks = settings.LastPlayMarks ? view.lastPlay : PlayMarks{};
+  if (marks != playMarks_) {
+    playMarks_ = marks;
+    update();
+  }
   ShowDie(dice_[0], view.boardDie1);
   ShowDie(dice_[1], view.boardDie2);
   SetPicture(personaCup_, view.personaCupShown ? DrinkPicture(0) : std::string(),
@@ -316,10 +326,60 @@ void BoardView::ClearPictures() {
   SetPicture(playerDrink_, {}, rect(), size());
 }
 
+int BoardView::PlayMarkImage(int place, bool source) const {
+  if (place == PlayMarks::kHerTray) {
+    const int shown = ShownComputerOff;  // her tray fills from its last image down
+    const int index = source ? std::min(shown, kCheckersPerSide - 1) : std::max(shown - 1, 0);
+    return checker_image::kLast - index;
+  }
+  int filled = 0;
+  while (filled < checker_image::kPerPoint && ShownBoard[filled + 1][place] != kEmpty) ++filled;
+  const int slot = source ? std::min(filled + 1, checker_image::kPerPoint) : std::max(filled, 1);
+  return checker_image::Of(slot, place);
+}
+
+std::vector<BoardView::PlayMark> BoardView::PlayMarksShown() const {
+  std::vector<PlayMark> marks;
+  for (const bool source : {true, false}) {
+    const auto& places = source ? playMarks_.from : playMarks_.to;
+    for (int place = 0; place <= kPoints; ++place)
+      if (places[place]) marks.push_back({ImageRect(PlayMarkImage(place, source)), source});
+  }
+  return marks;
+}
+
+// A ring in the colours of her step's marks, amber and broken where a
+// checker left, green and whole where one arrived, over a dark ring that
+// keeps it clear on the pale boards.
+void BoardView::PaintPlayMark(QPainter& painter, const PlayMark& mark) const {
+  const QRectF ring = QRectF(mark.at).adjusted(3, 3, -3, -3);
+  painter.setPen(QPen(QColor(mark.source ? "#3a2000" : "#063a18"), 5));
+  painter.drawEllipse(ring);
+  QPen colour(QColor(mark.source ? "#ffb300" : "#22c55e"), 3);
+  if (mark.source) colour.setStyle(Qt::DashLine);
+  painter.setPen(colour);
+  painter.drawEllipse(ring);
+}
+
+// The rim a pinner leaves of a pinned checker, drawn round with a dark line
+// inside a light one, each whole pixels thick, so that one of them stands out
+// on every point colour and from checkers of every colour.
+void BoardView::PaintPinOutline(QPainter& painter, QRect pinned) const {
+  constexpr double kLine = 3;  // the light line covers the outer pixels 0..2, the dark 2..4
+  const QRectF image(pinned);
+  painter.setPen(QPen(Qt::white, kLine));
+  painter.drawEllipse(image.adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2));
+  const double dark = kLine / 2 + 2;
+  painter.setPen(QPen(QColor(20, 20, 20), kLine));
+  painter.drawEllipse(image.adjusted(dark, dark, -dark, -dark));
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
   if (const QPixmap* cloth = Pixmap(cloth_))
     painter.drawPixmap(rect(), *cloth);
   else
@@ -328,9 +388,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
   for (int image = 0; image < checker_image::kCount; ++image) {
     if (shownName_[image].empty()) continue;
     const QRect target = ImageRect(image);
-    if (event->region().intersects(target))
-      painter.drawPixmap(target, pictures_.Get(shownName_[image], kImagePixels));
+    if (!event->region().intersects(target)) continue;
+    painter.drawPixmap(target, pictures_.Get(shownName_[image], kImagePixels));
+    const bool pinnedChecker = image < checker_image::kOnPoints &&
+                               checker_image::SlotOf(image) == 1 &&
+                               pinShown_[checker_image::PointOf(image)];
+    if (pinnedChecker) PaintPinOutline(painter, target);
   }
+  for (const PlayMark& mark : PlayMarksShown()) PaintPlayMark(painter, mark);
   for (const Die& die : dice_)
     if (const QPixmap* picture = Pixmap(die.picture); die.visible && picture)
       painter.drawPixmap(die.rect, *picture);

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 #include "state/settings.h"
@@ -16,6 +17,7 @@
 #include "ui/board_geometry.h"
 
 class QLabel;
+class QPainter;
 
 namespace tavli {
 
@@ -34,7 +36,8 @@ class BoardView : public QWidget {
   // numbers and the bar labels follow their options. Returns whether a mark
   // was drawn.
   bool DrawBoard(const GameState& state, const Settings& settings);
-  // The dice on the board and the two cups.
+  // The dice on the board, the two cups, and the marks of the computer's
+  // last play while the option shows them.
   void ShowTable(const TableView& view, const Settings& settings);
   // Asked at each click on a die whether it is a throw; when it is not, the
   // click goes to the checker or point beneath the die.
@@ -65,6 +68,12 @@ class BoardView : public QWidget {
   QRect PersonaCupRect() const;
   // How many times an image was given a picture or cleared.
   int ImageLoads() const { return imageLoads_; }
+  // The marks of her last play as drawn: where each stands, sources first.
+  struct PlayMark {
+    QRect at;
+    bool source;
+  };
+  std::vector<PlayMark> PlayMarksShown() const;
 
  Q_SIGNALS:
   // button 1 left, 2 right (or Shift with left).
@@ -98,6 +107,12 @@ class BoardView : public QWidget {
   void ShowCountLabels(const GameState& state);
   void ShowBarLabel(QLabel* label, int onTheBar, const Settings& settings);
   void ShowPin(int point, bool pinned);
+  // The image a mark of her last play rings: on a point or her tray, the
+  // top checker where a checker arrived, the first free place where one
+  // left (the top when the images are full).
+  int PlayMarkImage(int place, bool source) const;
+  void PaintPinOutline(QPainter& painter, QRect pinned) const;
+  void PaintPlayMark(QPainter& painter, const PlayMark& mark) const;
   void ShowDie(Die& die, const DieView& view);
   void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
   const QPixmap* Pixmap(const Picture& picture) const;
@@ -124,6 +139,7 @@ class BoardView : public QWidget {
   Picture personaCup_;
   Picture playerDrink_;
   std::array<Die, 2> dice_;
+  PlayMarks playMarks_;  // none while the option is off
   int imageLoads_ = 0;
 };
 

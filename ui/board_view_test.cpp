@@ -206,6 +206,43 @@ TEST_F(BoardViewTest, PinnedCheckerShowsAsARimBeneathItsPinner) {
     EXPECT_EQ(view_.ImageRect(checker_image::Of(slot, 20)), UsualRect(checker_image::Of(slot, 20)));
 }
 
+// The rim of a pinned checker stands out on every board, on points of both
+// colours, whichever side's checker is pinned: across the rim runs a line
+// at least two pixels thick that is far darker or far lighter than the bare
+// point.
+TEST_F(BoardViewTest, APinnedRimStandsOutOnEveryPointOfEveryBoard) {
+  const auto bare = Pos("p 1:15; c 24:15; variant plakoto");
+  view_.resize(view_.size());
+  for (i16 board = 0; board <= 3; ++board) {
+    settings_.BoardStyle = board;
+    for (const int point : {5, 6, 19, 20}) {  // a light and a dark point in each half
+      for (const bool playersPinned : {true, false}) {
+        SCOPED_TRACE(std::to_string(board) + " " + std::to_string(point) +
+                     (playersPinned ? " the player's" : " hers"));
+        const std::string at = std::to_string(point) + ":1*";
+        const GameState pinned = Pos(playersPinned ? "p 1:14; c 24:14 " + at + "; variant plakoto"
+                                                   : "p 1:14 " + at + "; c 24:14; variant plakoto");
+        Draw(bare);
+        const QImage without = view_.grab().toImage();
+        Draw(pinned);
+        ASSERT_TRUE(view_.PinShown(point));
+        const QImage with = view_.grab().toImage();
+        const QRect under = view_.ImageRect(checker_image::Of(1, point));
+        const QRect over = view_.ImageRect(checker_image::Of(2, point));
+        const bool upper = point <= 12;
+        const int first = upper ? under.top() : over.bottom() + 1;
+        const int last = upper ? over.top() - 1 : under.bottom();
+        int standingOut = 0;
+        for (int y = first; y <= last; ++y) {
+          const QPoint p(under.center().x(), y);
+          standingOut += std::abs(qGray(with.pixel(p)) - qGray(without.pixel(p))) >= 120;
+        }
+        EXPECT_GE(standingOut, 2);
+      }
+    }
+  }
+}
+
 // Only Πλακωτό pins. In Πόρτες a step's marks over a checker of the other
 // side (the computer landing on the player's blot, before the hit) and a
 // Πλακωτό board without a pin leave every image in its usual place.

@@ -85,8 +85,12 @@ void BottomStrip::Show(const TableView& view, const Settings& settings) {
   PBar1_->setValue(std::clamp(view.thinkBar.value, 0, std::max(view.thinkBar.maximum, 1)));
   Zari1_->setVisible(settings.DiceNumbers);
   Zari2_->setVisible(settings.DiceNumbers);
-  Zari1_->setText(view.zari1 > 0 ? QString::number(view.zari1) : QString());
-  Zari2_->setText(view.zari2 > 0 ? QString::number(view.zari2) : QString());
+  // The numbers of the dice on the board, so that both say the same.
+  const auto number = [](const DieView& die) {
+    return die.visible && die.picture > 0 ? QString::number(die.picture) : QString();
+  };
+  Zari1_->setText(number(view.boardDie1));
+  Zari2_->setText(number(view.boardDie2));
   if (shownDie_ != view.throwDiePicture) {
     shownDie_ = view.throwDiePicture;
     if (shownDie_ == kNoPicture)

@@ -1,6 +1,6 @@
 // The bottom strip Frame3: the player's name name1, the persona's message
-// line Label1, the think bar PBar1, the dice as numbers Zari1 and Zari2, and
-// the small die ZA1R(1) that asks the player to throw.
+// line Label1, the think bar PBar1, the board's dice as numbers Zari1 and
+// Zari2, and the small die ZA1R(1) that asks the player to throw.
 #pragma once
 
 #include <QGroupBox>

@@ -14,8 +14,9 @@ namespace {
 constexpr int kOkey = 47;
 constexpr int kHowToPlay = 79;
 constexpr int kGreetings = 127;
-constexpr int kFirstHelp = 141;
-constexpr int kLastHelp = 143;
+// The playing instructions in the order they are read: how to play, then
+// the three games, then the Misc menu's options.
+constexpr int kHelpOrder[] = {141, 142, 204, 205, 206, 143};
 // The thanks texts in the order they are read, and the one followed by a
 // single line break rather than two.
 constexpr int kThanksOrder[] = {144, 145, 146, 152, 147, 148, 149, 150, 151};
@@ -68,8 +69,8 @@ QString HelpDialog::Body() const { return L1_->toPlainText(); }
 
 std::string HelpDialog::PlayingHelp(int langBase) {
   std::string page;
-  for (int offset = kFirstHelp; offset <= kLastHelp; ++offset) {
-    if (offset > kFirstHelp) page += std::string(kBreak) + kBreak;
+  for (const int offset : kHelpOrder) {
+    if (!page.empty()) page += std::string(kBreak) + kBreak;
     page += Text(langBase, offset);
   }
   return page;

@@ -1,19 +1,15 @@
-# cmake --install build --prefix P lays the game out as
+# cmake --install build --prefix P lays the window program out as
 #   P/lib/tavli/tavli          the program
 #   P/lib/tavli/Res         -> ../../share/tavli/Res (the program finds Res beside itself)
 #   P/share/tavli/Res          pictures and sounds
 #   P/bin/tavli             -> ../lib/tavli/tavli
-#   P/share/applications/tavli.desktop, P/share/icons/hicolor/256x256/apps/tavli.png
 # The links are relative, so the tree may be moved or packaged with DESTDIR.
-include(GNUInstallDirs)
+# The menu entry, the icon, the manual pages and the AppStream file: dist/.
 set(TAVLI_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tavli)
 set(TAVLI_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tavli)
 
 install(TARGETS tavli RUNTIME DESTINATION ${TAVLI_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Res DESTINATION ${TAVLI_DATA_DIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/tavli.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icons/tavli.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 install(CODE "
   set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
@@ -28,8 +24,3 @@ install(CODE "
        \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tavli\")
   message(STATUS \"Linked: \${root}/${CMAKE_INSTALL_BINDIR}/tavli -> \${to_program}\")
 ")
-
-if(EXISTS ${PROJECT_SOURCE_DIR}/Res)
-  add_test(NAME install_layout
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install_test.sh ${PROJECT_BINARY_DIR})
-endif()

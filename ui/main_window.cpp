@@ -50,6 +50,9 @@ constexpr const char* kLinkAddresses[] = {links::kHomePage, links::kFirstFriendS
 constexpr int kFarewellQuestion = 1;
 constexpr int kFarewellTitle = 2;
 constexpr int kWindowCaption = 34;
+constexpr int kWindowCaptionHead = 202;
+constexpr int kFirstGameName = 53;  // then 54 and 55, in the order of Variant
+constexpr int kLastPlayMarksCaption = 203;
 constexpr int kStripCaption = 50;
 constexpr int kGreetingDefaultLog = 118;
 constexpr int kGreetingBefore = 119;
@@ -142,6 +145,8 @@ void MainWindow::CreateActions() {
   toggle(PointNumbers_, "PointNumbers",
          [this] { ToggleDisplay(settings_.PointNumbers, PointNumbers_); });
   toggle(BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); });
+  toggle(LastPlayMarks_, "LastPlayMarks",
+         [this] { ToggleDisplay(settings_.LastPlayMarks, LastPlayMarks_); });
   toggle(Akin_, "Akin", &MainWindow::ToggleAnalyzer);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); });
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); });
@@ -165,6 +170,7 @@ void MainWindow::CreateActions() {
   Trap3_->setChecked(true);
   Ca5_->setChecked(true);
   MLev2_->setChecked(true);
+  LastPlayMarks_->setChecked(true);
   ShowVariantChecks();
 }
 
@@ -197,7 +203,7 @@ void MainWindow::CreateMenus() {
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
-  Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, Akin_});
+  Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, Akin_});
   Diafora_->addSeparator();
   Diafora_->addActions({Mazefta_, Command2_});
 
@@ -273,6 +279,7 @@ void MainWindow::Load() {
   settings_.ThinkBarOn = 0;
   settings_.PointNumbers = false;
   settings_.BarMark = false;
+  settings_.LastPlayMarks = true;
   settings_.ChosenVariant = Variant::Portes;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
@@ -318,6 +325,7 @@ void MainWindow::Activate() {
       }
       PointNumbers_->setChecked(settings_.PointNumbers);
       BarMark_->setChecked(settings_.BarMark);
+      LastPlayMarks_->setChecked(settings_.LastPlayMarks);
       ShowVariantChecks();
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
@@ -426,6 +434,8 @@ void MainWindow::ShowLangWindow(bool modal) {
     };
     Lang_ = new LangWindow(screen_, settings_, retitle, this);
     Lang_->setAttribute(Qt::WA_DeleteOnClose);
+    // Once the language is settled, what the game shows follows it too.
+    connect(Lang_, &QDialog::accepted, this, &MainWindow::ShowTableView);
   }
   if (modal) {
     Lang_->exec();
@@ -442,7 +452,7 @@ QString MainWindow::Caption(int offset) const {
 // Every caption of the window in the language of LangBase; Greek texts with
 // English menus come from running this with the English base.
 void MainWindow::RetitleMainWindow() {
-  setWindowTitle(Caption(kWindowCaption));
+  ShowWindowTitle();
   Frame3_->setTitle(Caption(kStripCaption));
   struct Entry {
     QAction* action;
@@ -489,12 +499,25 @@ void MainWindow::RetitleMainWindow() {
       {HelpWho_, 78},
       {HelpPlay_, 79},
       {LangUser_, 140},
+      {LastPlayMarks_, kLastPlayMarksCaption},
   };
   for (const Entry& entry : entries)
     entry.action->setText(Caption(entry.offset).replace('&', "&&"));
   // The display options came after the table; their captions are fixed words.
   PointNumbers_->setText(Fixed(kPointNumbersCaption.In(settings_.LangBase)));
   BarMark_->setText(Fixed(kBarMarkCaption.In(settings_.LangBase)));
+}
+
+// The caption names the game on the board (before the first, the one the
+// next New Game sets up), in the language of the menus.
+void MainWindow::ShowWindowTitle() {
+  const int base =
+      settings_.LangChoice == kLangGreekEnglishMenus ? kEnglishBase : settings_.LangBase;
+  const Variant shown =
+      game_.View().startPageShown ? settings_.ChosenVariant : game_.State().GameVariant;
+  const int gameName = kFirstGameName + static_cast<int>(shown);
+  setWindowTitle(Qs(Text(base, kWindowCaptionHead) + Text(base, gameName)) +
+                 Fixed(kWindowCaptionEnd));
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -529,6 +552,7 @@ void MainWindow::ShowTableView() {
                          PlayerPipCount(game_.State()), ComputerPipCount(game_.State()),
                          settings_.LangBase);
   STARTPIC_->setVisible(view.startPageShown);
+  ShowWindowTitle();
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();
   Deb1_.Follow(settings_.LangBase, game_.AnalyzerReport());
@@ -552,6 +576,7 @@ void MainWindow::ChooseLuckLevel(int level) {
 void MainWindow::ChooseVariant(Variant variant) {
   settings_.ChosenVariant = variant;
   ShowVariantChecks();
+  ShowWindowTitle();
 }
 
 void MainWindow::ShowVariantChecks() {

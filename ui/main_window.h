@@ -52,6 +52,7 @@ class MainWindow : public QMainWindow {
   // is chosen. Runs on every activation of the window.
   void Activate();
   void RetitleMainWindow();
+  void ShowWindowTitle();
 
   // For tests and the start-up measurement.
   Game& GetGame() { return game_; }
@@ -106,7 +107,8 @@ class MainWindow : public QMainWindow {
   void ChooseVoiceMode(int mode);
   void ToggleSound();
   void ToggleThinkBar();
-  // The dice numbers, the point numbers with the pip counts, the bar labels.
+  // The dice numbers, the point numbers with the pip counts, the bar labels,
+  // the marks of her last play.
   void ToggleDisplay(bool& option, QAction* check);
   void ChooseTable(int tableStyle);
   void ShowDrinkChecks();
@@ -155,7 +157,7 @@ class MainWindow : public QMainWindow {
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
   QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
-  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *Akin_, *Mazefta_, *Command2_;
+  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *Akin_, *Mazefta_, *Command2_;
   QAction *HelpWho_, *HelpPlay_, *LangUser_;
 };
 

@@ -26,9 +26,14 @@ std::string MenuText(MainWindow& window, const char* name) {
   return window.FindAction(name)->text().replace("&&", "&").toStdString();
 }
 
+// The window's caption naming a game, by the offset of its name (53..55).
+std::string Title(int langBase, int gameName = 53) {
+  return Text(langBase, 202) + Text(langBase, gameName) + ")";
+}
+
 // The window's caption, the strip's and a sample of menus in one language.
 void ExpectCaptionsIn(MainWindow& window, int langBase) {
-  EXPECT_EQ(window.windowTitle().toStdString(), Text(langBase, 34));
+  EXPECT_EQ(window.windowTitle().toStdString(), Title(langBase));
   EXPECT_EQ(window.Strip().title().toStdString(), Text(langBase, 50));
   EXPECT_EQ(MenuText(window, "GameAA"), Text(langBase, 59));
   EXPECT_EQ(MenuText(window, "NewGame"), Text(langBase, 52));
@@ -115,7 +120,7 @@ TEST_F(WindowTest, LanguageChoiceIsSavedOnClosingAndRestoredAtTheNextStart) {
     EXPECT_EQ(settings_.LangBase, kGreekBase);
     EXPECT_EQ(MenuText(Window(), "NewGame"), Text(menusInEnglish ? kEnglishBase : kGreekBase, 52));
     EXPECT_EQ(Window().windowTitle().toStdString(),
-              Text(menusInEnglish ? kEnglishBase : kGreekBase, 34));
+              Title(menusInEnglish ? kEnglishBase : kGreekBase));
   }
 }
 
@@ -366,6 +371,49 @@ TEST_F(WindowTest, PointNumbersFollowTheBoardAndPipCountsThePosition) {
   expectPips();
 }
 
+// The caption names the game on the board, in the language of the menus:
+// before the first game the one checked, then the one set up, whatever is
+// checked meanwhile.
+TEST_F(WindowTest, TheCaptionNamesTheGameOnTheBoard) {
+  for (const i16 lang : {kLangGreek, kLangEnglish, kLangGreekEnglishMenus}) {
+    SCOPED_TRACE(lang);
+    settings_ = Settings{};
+    settings_.LangChoice = lang;
+    Open();
+    const int base = lang == kLangGreek ? kGreekBase : kEnglishBase;
+    EXPECT_EQ(Window().windowTitle().toStdString(), Title(base, 53));
+    Trigger("Plakoto");
+    EXPECT_EQ(Window().windowTitle().toStdString(), Title(base, 54));
+    Trigger("NewGame");
+    Trigger("Fevga");
+    EXPECT_EQ(Window().windowTitle().toStdString(), Title(base, 54));
+    answers_ = {Answer::Yes};  // give up the game of Πλακωτό
+    Trigger("NewGame");
+    EXPECT_EQ(Window().windowTitle().toStdString(), Title(base, 55));
+  }
+}
+
+// A change of language reaches what the game shows at once, the pip counts
+// too, not at the next throw.
+TEST_F(WindowTest, TheStripFollowsAChangeOfLanguageAtOnce) {
+  settings_ = Settings{};
+  Open();
+  Trigger("NewGame");
+  Trigger("PointNumbers");
+  const auto pips = [&](int langBase) {
+    return Fixed(kPipCounts.In(langBase))
+        .arg(ComputerPipCount(State()))
+        .arg(PlayerPipCount(State()));
+  };
+  EXPECT_EQ(Window().Strip().PipCounts()->text(), pips(kGreekBase));
+  Window().Activate();  // no language yet: the Lang window opens by itself
+  ASSERT_NE(Window().Lang(), nullptr);
+  answers_ = {Answer::Yes};
+  QTest::mouseClick(Window().Lang()->EnglishButton(), Qt::LeftButton);
+  ASSERT_EQ(settings_.LangBase, kEnglishBase);
+  EXPECT_EQ(Window().Strip().PipCounts()->text(), pips(kEnglishBase));
+}
+
 // One game checked at a time. The choice is for the next New Game: the game
 // under way goes on as it is. It is saved and read back at the next start.
 TEST_F(WindowTest, TheGameChosenWaitsForTheNextNewGameAndIsSaved) {
@@ -479,9 +527,32 @@ TEST_F(WindowTest, TheMessageLineSaysWhyAStepAgainstTheDiceIsRefused) {
   }
 }
 
+// A refusal belongs to the turn it was made in: her turn clears the message
+// line before she says anything, and so does a new game.
+TEST_F(WindowTest, ARefusalLineGoesWhenANewTurnOrANewGameBegins) {
+  const std::string position =
+      "p 22:6 23:4; c 2:3 6:5 8:2 9:1 10:2 18:1 21:1; bar 1 0; off 4 0; dice 1-5";
+  const QString refusal = Fixed(kPlayEveryDie.In(kEnglishBase));
+  PlayerToMoveIn(kLangEnglish, position);
+  ClickImage(checker_image::Of(1, 1), Qt::RightButton);  // refused
+  ASSERT_EQ(Window().Strip().MessageLine(), refusal);
+  ClickImage(checker_image::Of(1, 5), Qt::RightButton);
+  ClickImage(checker_image::Of(1, 22));
+  ClickImage(checker_image::Of(1, 23));  // the turn is played: hers follows
+  ASSERT_EQ(State().PlayerBar, 0);
+  EXPECT_NE(Window().Strip().MessageLine(), refusal);
+
+  GameProbe::PlayerToMove(Window().GetGame(), position);
+  ClickImage(checker_image::Of(1, 1), Qt::RightButton);
+  ASSERT_EQ(Window().Strip().MessageLine(), refusal);
+  answers_ = {Answer::Yes};  // give the game up
+  Trigger("NewGame");
+  EXPECT_NE(Window().Strip().MessageLine(), refusal);
+}
+
 TEST(LinkTest, OnlyWebAndMailAddressesGoToTheDesktop) {
   for (const char* safe :
-       {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:velisa@example.org"})
+       {"https://en.wikipedia.org/wiki/Tavli", "http://example.org", "mailto:someone@example.org"})
     EXPECT_TRUE(IsSafeLink(safe)) << safe;
   for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "rundll32.exe url.dll",
                              "/usr/bin/xterm", "https://", "smb://server/share", ""})

@@ -69,7 +69,7 @@ TEST_F(PlayerSelectTest, ListsOnlyTheLogsOfTheDataFolderWithCaptionsOfTheLanguag
   EXPECT_EQ(Control<QLineEdit>(*dialog, "Text1").text().toStdString(), "Βάλε το όνομα σου εδώ");
 }
 
-TEST_F(PlayerSelectTest, NameRuleAllowsTwentyTwoCharactersAndRefusesTwentyThree) {
+TEST_F(PlayerSelectTest, NameRuleAllowsTwentyTwoCharactersAndRefusesBrokenNames) {
   struct Case {
     QString typed;
     bool accepted;
@@ -77,7 +77,8 @@ TEST_F(PlayerSelectTest, NameRuleAllowsTwentyTwoCharactersAndRefusesTwentyThree)
   const QString twentyTwo(22, 'a');
   for (const Case& c : {Case{twentyTwo, true}, Case{twentyTwo + "a", false},
                         Case{QString("Νίκος Παπαδόπουλος 123"), true},  // 22 Greek letters and more
-                        Case{"back\\slash", false}, Case{"a:b", false}, Case{"quo\"te", false}}) {
+                        Case{"back\\slash", false}, Case{"a:b", false}, Case{"quo\"te", false},
+                        Case{".", false}, Case{"..", false}, Case{" ", false}}) {
     SCOPED_TRACE(c.typed.toStdString());
     settings.PlayerFile = "Anna.usr";
     screen.Clear();

@@ -110,10 +110,10 @@ void QtScreen::SetMessageLine(const std::string& text) {
   if (window_.setMessageLine) window_.setMessageLine(FromUtf8(text));
 }
 
-// A sound to be waited for is heard over the board as the game has it.
-// Without an audio output it still takes a moment, so the marks of the
-// computer's steps are seen, but no longer than one of her steps: a silent
-// clip must not hold the board for seconds.
+// A sound to be waited for is heard over the board as the game has it. One
+// that is not heard, without an audio output or silent on purpose, still
+// takes its time, up to kLongestSilentSound: the marks of the computer's
+// steps are seen as long as with sound.
 void QtScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
   const QString file = ResFile(std::string(resourceName));
   if (mode == SoundMode::NoWait) {
@@ -122,8 +122,8 @@ void QtScreen::PlaySound(std::string_view resourceName, SoundMode mode) {
   }
   ShowTheGame();
   if (waitedSound_) waitedSound_(resourceName);
-  if (!sound_.Play(file, true))
-    Pause(std::min(std::chrono::milliseconds(SoundPlayer::LengthMs(file)), kMarkPause));
+  if (mode == SoundMode::Silent || !sound_.Play(file, true))
+    Pause(std::min(std::chrono::milliseconds(SoundPlayer::LengthMs(file)), kLongestSilentSound));
 }
 
 void QtScreen::Redraw() {

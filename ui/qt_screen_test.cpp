@@ -39,21 +39,26 @@ class ScreenTest : public testing::Test {
   std::unique_ptr<PauseRecorder> screen_;
 };
 
-// Without an audio output a voice clip of seconds must not hold the board:
-// a waited sound then asks for no more than the pause of a computer's step.
-TEST_F(ScreenTest, ASilentWaitedClipPausesNoLongerThanAComputerStep) {
+// A waited sound that is not heard, for want of an audio output or silent on
+// purpose, takes as long as it would have: a checker's sound wholly, so her
+// steps keep their pace, a voice clip of seconds no longer than the limit.
+TEST_F(ScreenTest, AnUnheardWaitedSoundTakesItsTimeUpToALimit) {
   PauseRecorder& screen = Screen();
-  for (const char* clip :
-       {"100kole.wav", "2000thameafiseis.wav", "zaria/10065.wav", "pouli_p1.wav"}) {
-    SCOPED_TRACE(clip);
-    screen.pauses.clear();
-    screen.PlaySound(clip, SoundMode::Wait);
-    ASSERT_EQ(screen.pauses.size(), 1u);
-    EXPECT_EQ(screen.pauses[0],
-              std::min(milliseconds(SoundPlayer::LengthMs(ResFile(clip))), kMarkPause));
-    EXPECT_LE(screen.pauses[0], kMarkPause);
+  for (const SoundMode mode : {SoundMode::Wait, SoundMode::Silent}) {
+    for (const char* clip : {"100kole.wav", "2000thameafiseis.wav", "zaria/10065.wav",
+                             "pouli_p1.wav", "pouli_t2.wav"}) {
+      SCOPED_TRACE(clip);
+      screen.pauses.clear();
+      screen.PlaySound(clip, mode);
+      ASSERT_EQ(screen.pauses.size(), 1u);
+      const milliseconds length(SoundPlayer::LengthMs(ResFile(clip)));
+      EXPECT_EQ(screen.pauses[0], std::min(length, kLongestSilentSound));
+      if (std::string_view(clip).starts_with("pouli")) {
+        EXPECT_EQ(screen.pauses[0], length);
+      }
+    }
   }
-  EXPECT_GT(milliseconds(SoundPlayer::LengthMs(ResFile("100kole.wav"))), 10 * kMarkPause);
+  EXPECT_GT(milliseconds(SoundPlayer::LengthMs(ResFile("100kole.wav"))), 5 * kLongestSilentSound);
   screen.pauses.clear();
   screen.PlaySound("100kole.wav", SoundMode::NoWait);
   EXPECT_TRUE(screen.pauses.empty());

@@ -1,8 +1,11 @@
 #include "ui/statistics_dialog.h"
 
+#include <QDateTime>
 #include <QGroupBox>
+#include <QLocale>
 
 #include "persona/string_table.h"
+#include "players/ole_date.h"
 #include "testing/temp_folder.h"
 #include "ui/side_windows_fixture.h"
 
@@ -124,6 +127,20 @@ TEST_F(StatisticsTest, ALanguageChangeReachesTheFilledTextsButNotTheCaptionsOfAL
   EXPECT_EQ(LabelText(*dialog, "Label2"), "You win");
   EXPECT_EQ(LabelText(*dialog, "Label3"), "[Double game]");
   EXPECT_EQ(GameAre(), Text(kEnglishBase, 95) + "1" + Text(kEnglishBase, 96));
+}
+
+// A game that ended a breath before a full minute is shown by the window as
+// tavli-cli stats prints it: rounded to the second, never cut down to the
+// minute before.
+TEST_F(StatisticsTest, TheLastGameShowsTheSameTimeAsTavliCliStats) {
+  GameRecord game = LoggedGame(1, 1, 120, 80);
+  game.GameDate = 44941.75 + 59.6 / 86400;  // 15 January 2023, 18:00:59.6
+  AddGames(folder.path(), "Tavli.usr", game);
+  Load().Compute(StatisticsMode::Normal);
+  ASSERT_EQ(IsoDate(game.GameDate), "2023-01-15T18:01:00");
+  const QDateTime printed(QDate(2023, 1, 15), QTime(18, 1, 0), Qt::UTC);
+  EXPECT_EQ(LabelText(*dialog, "Label1"),
+            QLocale::system().toString(printed, QLocale::ShortFormat).toStdString());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace tavli {
 
 QString SystemDateTime(OleDate date) {
-  const auto time = FromOleDate(date);
+  const auto time = ShownTime(date);
   if (!time) return {};
   const auto day = std::chrono::floor<std::chrono::days>(*time);
   const std::chrono::year_month_day ymd(day);
@@ -19,8 +19,7 @@ QString SystemDateTime(OleDate date) {
       QDate(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
             static_cast<unsigned>(ymd.day())),
       QTime(static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-            static_cast<int>(clock.seconds().count()),
-            static_cast<int>(clock.subseconds().count())),
+            static_cast<int>(clock.seconds().count())),
       Qt::UTC);
   return QLocale::system().toString(shown, QLocale::ShortFormat);
 }

@@ -7,9 +7,10 @@
 
 namespace tavli {
 
-// The date and time in the system's short date-and-time format, exactly as
-// the local clock showed them when they were stored (no time zone is
-// applied); empty for a date no calendar holds.
+// The date and time in the system's short date-and-time format, as the local
+// clock showed them when they were stored (no time zone is applied), to the
+// nearest second as tavli-cli stats shows them; empty for a date no
+// calendar holds.
 QString SystemDateTime(OleDate date);
 
 }  // namespace tavli

@@ -132,8 +132,127 @@ TEST_F(WindowPlayTest, TheWinningBoxComesOverTheBoardAsTheGameHasIt) {
   ClickImage(checker_image::Of(1, 24), Qt::RightButton);
   ASSERT_EQ(State().GamePhase, kPlayerWon);
   ASSERT_FALSE(asked_.empty());
-  EXPECT_EQ(asked_[0].text, Text(settings_.LangBase, 3));
+  EXPECT_EQ(asked_[0].text, Text(settings_.LangBase, 3) + " " + Text(settings_.LangBase, 201));
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
+}
+
+// Whoever wins, the end box says whether the game counts single or double,
+// and no die asks for a throw until a new game begins.
+TEST_F(WindowPlayTest, TheEndOfAGameSaysItsKindAndTakesTheThrowDieAway) {
+  struct Case {
+    const char* position;
+    bool playerWins;
+    int kind;  // text 200 single, 201 double
+  };
+  for (const Case c : {Case{"p 24:1; c 1:5 2:5 3:4; off 14 1; dice 0-0", true, 200},
+                       Case{"p 19:5 20:5 21:5; c 1:1; off 0 14; dice 0-0", false, 201}}) {
+    SCOPED_TRACE(c.position);
+    PlayerToMoveIn(kLangEnglish, c.position);
+    Game& game = Window().GetGame();
+    game.FixComingThrow(3, 1);  // the player's
+    game.FixComingThrow(2, 1);  // hers
+    if (c.playerWins) {
+      ClickThrowDie(Window());
+      ClickImage(checker_image::Of(1, 24), Qt::RightButton);
+    } else {
+      Trigger("Command2");
+    }
+    ASSERT_EQ(State().GamePhase, c.playerWins ? kPlayerWon : kComputerWon);
+    const std::string end =
+        Text(kEnglishBase, c.playerWins ? 3 : 4) + " " + Text(kEnglishBase, c.kind);
+    EXPECT_EQ(asked_.back().text, end);
+    EXPECT_TRUE(Window().Strip().ThrowDie()->pixmap().isNull());
+    Trigger("NewGame");
+    EXPECT_FALSE(Window().Strip().ThrowDie()->pixmap().isNull());
+  }
+}
+
+// The dice as the board shows them and as the strip's number boxes do.
+std::string DiceShown(MainWindow& window) {
+  return window.Table().DieShows(0) + " " + window.Table().DieShows(1) + " | " +
+         window.Strip().DiceNumber(0)->text().toStdString() + " " +
+         window.Strip().DiceNumber(1)->text().toStdString();
+}
+
+// When the player begins, the throw made for the player as the game starts
+// is cleared from the board and the number boxes, and an undo has nothing
+// to give back: the first dice to play are the player's own next throw.
+TEST_F(WindowPlayTest, WhenThePlayerBeginsNoDiceAreShownOrGivenBackByAnUndo) {
+  Game& game = Window().GetGame();
+  Trigger("Znou");
+  game.FixComingThrow(1, 2);  // hers at the opening
+  game.FixComingThrow(6, 5);  // the player's: the player begins
+  game.FixComingThrow(3, 3);  // the throw that only shows
+  Trigger("NewGame");
+  ASSERT_EQ(State().TurnFlag, 1);
+  EXPECT_EQ(DiceShown(Window()), "  |  ");
+  EXPECT_FALSE(Window().Strip().ThrowDie()->pixmap().isNull());
+  asked_.clear();
+  Trigger("Mazefta");
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].text, Text(settings_.LangBase, 89));
+  EXPECT_EQ(State().Die1 + State().Die2, 0);
+  EXPECT_EQ(DiceShown(Window()), "  |  ");
+}
+
+// After an undo the board's dice and the number boxes both show the dice
+// given back, not her last throw.
+TEST_F(WindowPlayTest, AfterAnUndoEveryDisplayOfTheDiceShowsTheSameDice) {
+  PlayerToMoveIn(kLangEnglish, "p 12:5 17:5 19:5; c 11:5 6:5 5:5; dice 0-0");
+  Trigger("Znou");
+  Game& game = Window().GetGame();
+  game.FixComingThrow(5, 2);  // the player's
+  game.FixComingThrow(3, 1);  // hers
+  ClickThrowDie(Window());
+  ClickImage(checker_image::Of(1, 12));
+  ClickImage(checker_image::Of(1, 17));
+  ClickImage(checker_image::Of(1, 12));
+  ClickImage(checker_image::Of(1, 14));
+  ASSERT_EQ(State().TurnFlag, 1);
+  ASSERT_EQ(State().Die1 + State().Die2, 0) << "she has replied";
+  EXPECT_EQ(DiceShown(Window()), "Zar3.GIF Zar1.GIF | 3 1");
+  Trigger("Mazefta");
+  ASSERT_EQ(State().Die1, 5);
+  EXPECT_EQ(DiceShown(Window()), "Zar5.GIF Zar2.GIF | 5 2");
+}
+
+// Her last play stays marked, where her checkers left and where they went,
+// until the player's first click on the board, through the throw; the Misc
+// menu turns the marks off and on.
+TEST_F(WindowPlayTest, HerLastPlayStaysMarkedUntilThePlayersFirstClick) {
+  // With 1, 2 and 3 closed, her 6-4 can only be 11 to 5 and then a bear-off
+  // from 4.
+  PlayerToMoveIn(kLangGreek, "p 1:2 2:2 3:2 12:3 17:3 19:3; c 11:1 6:5 5:5 4:4; dice 0-0");
+  ASSERT_TRUE(Window().FindAction("LastPlayMarks")->isChecked());
+  Game& game = Window().GetGame();
+  game.FixComingThrow(6, 4);
+  Trigger("Command2");
+  const PlayMarks& marks = game.View().lastPlay;
+  PlayMarks expected;
+  expected.from[11] = expected.from[4] = true;
+  expected.to[5] = expected.to[PlayMarks::kHerTray] = true;
+  EXPECT_EQ(marks, expected);
+  const auto shown = Table().PlayMarksShown();
+  ASSERT_EQ(shown.size(), 4u);
+  // Where her checker left 11 and where it came to on 5, in the images' places.
+  const auto marked = [&](int image, bool source) {
+    return std::ranges::any_of(shown, [&](const BoardView::PlayMark& m) {
+      return m.source == source && m.at == Table().ImageRect(image);
+    });
+  };
+  EXPECT_TRUE(marked(checker_image::Of(1, 11), true));
+  EXPECT_TRUE(marked(checker_image::Of(5, 5), false));
+  EXPECT_TRUE(marked(checker_image::kLast, false));
+
+  Trigger("LastPlayMarks");
+  EXPECT_TRUE(Table().PlayMarksShown().empty());
+  Trigger("LastPlayMarks");
+  game.FixComingThrow(2, 1);
+  ClickThrowDie(Window());
+  EXPECT_EQ(Table().PlayMarksShown().size(), shown.size()) << "the throw keeps them";
+  ClickImage(checker_image::Of(1, 19));
+  EXPECT_TRUE(Table().PlayMarksShown().empty());
+  EXPECT_EQ(game.View().lastPlay, PlayMarks{});
 }
 
 // Random clicks and commands through the window, over as many games as

@@ -1,0 +1,335 @@
+#include "cli/command_help.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <vector>
+
+namespace tavli {
+
+namespace {
+
+// Shared words of several commands.
+constexpr HelpItem kPosition{
+    "POSITION", "",
+    "28 integers separated by commas: points 1 to 24, positive for the player's checkers and "
+    "negative for the computer's, then the player's bar, the computer's bar, the player's and the "
+    "computer's borne-off checkers; at most fifteen checkers a side. In plakoto a count marked * "
+    "stands on a pinned checker of the other side (-2* is two of the computer's checkers pinning "
+    "one of the player's); the bar holds checkers only in portes."};
+constexpr HelpItem kComputerThrow{"D1 D2", "", "the computer's throw, each die 1 to 6."};
+constexpr HelpItem kVariant{
+    "--variant", "portes|plakoto|fevga",
+    "the game: Portes (the default, with hitting), Plakoto (pinning) or Fevga (the race)."};
+constexpr HelpItem kSeedOfTurn{"--seed", "N",
+                               "seeds the computer's choice among her best plays and her remarks "
+                               "(0 or more); the clock when left out."};
+
+constexpr std::array kCandidatesArguments{kPosition, kComputerThrow};
+constexpr std::array kCandidatesOptions{
+    HelpItem{"--random-style", "",
+             "scores as in a game she plays aggressively, every hit bonus larger (portes only)."},
+    kVariant};
+
+constexpr std::array kMoveArguments{kPosition, kComputerThrow};
+constexpr std::array kMoveOptions{kSeedOfTurn, kVariant};
+
+constexpr std::array kPlayArguments{HelpItem{
+    "SCRIPT", "",
+    "the game written down, one event a line: a regular file or a pipe, no line longer than "
+    "4096 characters. A # starts a comment; blank lines are skipped."}};
+constexpr std::array kPlayOptions{HelpItem{
+    "--seed", "N",
+    "everything left to chance that the script does not fix: the dice, the computer's choice "
+    "among her best plays, the persona's remarks (0 to 1000000000, 0 when left out)."}};
+constexpr std::array kPlayEvents{
+    HelpItem{"variant", "portes|plakoto|fevga",
+             "the game that New Game sets up, as the Game menu chooses it (portes until a line "
+             "says otherwise); the setup lines after it read their position in that game."},
+    HelpItem{"setup", "POSITION",
+             "a game under way in POSITION (as for the candidates command), the player to move, "
+             "nothing thrown, nothing to undo."},
+    HelpItem{"new", "", "the New Game command."},
+    HelpItem{"die", "", "a click on a die."},
+    HelpItem{"dice", "D1 D2",
+             "the next throw, the player's or the computer's, is D1 D2 (1 to 6) instead of a "
+             "random one; several lines fix several throws, in order."},
+    HelpItem{"click", "left|right IMAGE",
+             "a click on checker image 0 to 149 as the window numbers them: 0 to 59 the lower "
+             "half from point 24 down to 13, five a point; 60 to 119 the upper half from point 12 "
+             "down to 1; 120 to 134 the player's tray; 135 to 149 the computer's."},
+    HelpItem{"point", "left|right P",
+             "a click on the first image of point P (1 to 24), or on the player's tray with "
+             "tray."},
+    HelpItem{"undo", "", "the Undo command."},
+    HelpItem{"done", "", "\"I'm Done! Your Turn\"."},
+    HelpItem{"answer", "yes|no",
+             "the answer to the next question box; a question with no answer waiting gets its "
+             "default."},
+};
+
+constexpr std::array kSelfPlayOptions{
+    HelpItem{"--games", "N", "how many games to play, 1 to 1000000000.", true},
+    HelpItem{"--seed", "N",
+             "seeds the dice and every choice of every game (0 or more); the clock when left "
+             "out."},
+    HelpItem{"--transcript", "FILE",
+             "writes one line a turn to FILE: the position before it, the dice and the position "
+             "after it (in plakoto and fevga first the side that moved)."},
+    kVariant,
+    HelpItem{"--vs", "computer|random",
+             "the second side: the computer (the default) or chance, which picks any legal play "
+             "as likely as any other."},
+};
+
+constexpr std::array kStatsArguments{
+    HelpItem{"FILE", "", "a player's log of finished games, NAME.usr."}};
+
+constexpr std::array kCommandHelp{
+    CommandHelp{
+        .name = "candidates",
+        .summary = "every play the computer weighs for a throw, with its score",
+        .description =
+            "The computer's turn up to scoring, with no selection and no noise. Prints the "
+            "position, then one line for each candidate play of the throw: its number, its steps "
+            "(FROM-TO), in portes the checkers it hits, and its score; last the count of "
+            "candidates.",
+        .arguments = kCandidatesArguments,
+        .options = kCandidatesOptions,
+    },
+    CommandHelp{
+        .name = "move",
+        .summary = "the computer's whole turn for a throw, and how she chose it",
+        .description = "The computer's whole turn after the throw. Prints the position after her "
+                       "play, then the moves analyzer's report of how she chose it.",
+        .arguments = kMoveArguments,
+        .options = kMoveOptions,
+    },
+    CommandHelp{
+        .name = "play",
+        .summary = "replays a game written down as a script of clicks",
+        .description =
+            "Plays one game without a window, through the same handlers the window calls, with "
+            "the English texts. After each event it prints one line of the game's state: the "
+            "position (pins marked * as in setup), the dice still to play, ThrowKind, ClickStage, "
+            "GamePhase and the undos of this game. Then one line for each message box and each "
+            "text of the message line that the event showed: a text of the string table by its "
+            "offset, any other in quotes.\n"
+            "The same script and seed always give the same game. A script with a line that does "
+            "not read is refused, naming the line, before anything is played.",
+        .arguments = kPlayArguments,
+        .options = kPlayOptions,
+        .events = kPlayEvents,
+    },
+    CommandHelp{
+        .name = "selfplay",
+        .summary = "the computer against herself or against chance",
+        .description =
+            "Plays games of the computer against herself or against chance, checking the "
+            "board and the rules after every turn. Prints the games, each side's wins (in "
+            "plakoto and fevga also the double ones), the turns and the seconds it took. A "
+            "broken check stops it, naming the game, with status 1.",
+        .options = kSelfPlayOptions,
+    },
+    CommandHelp{
+        .name = "stats",
+        .summary = "what the statistics window shows for a player's log",
+        .description = "Prints what the statistics window would show for the log: the games, "
+                       "each side's wins, double wins, points and shares of the dice and of "
+                       "doubles, and the last game.",
+        .arguments = kStatsArguments,
+    },
+};
+
+constexpr size_t kLineWidth = 79;
+
+// Writes words from column indent on, breaking lines between them; the first
+// line starts where the cursor stands, at column `at`.
+void PrintWrapped(std::ostream& out, const std::vector<std::string>& words, size_t indent,
+                  size_t at) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0 && at + 1 + words[i].size() > kLineWidth) {
+      out << '\n' << std::string(indent, ' ');
+      at = indent;
+    } else if (i > 0) {
+      out << ' ';
+      ++at;
+    }
+    out << words[i];
+    at += words[i].size();
+  }
+  out << '\n';
+}
+
+void PrintWrapped(std::ostream& out, std::string_view text, size_t indent, size_t at) {
+  std::istringstream in{std::string(text)};
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  PrintWrapped(out, words, indent, at);
+}
+
+std::vector<std::string_view> Paragraphs(std::string_view text) {
+  std::vector<std::string_view> paragraphs;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    paragraphs.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return paragraphs;
+}
+
+std::string Label(const HelpItem& item) {
+  std::string label(item.name);
+  if (!item.value.empty()) label.append(" ").append(item.value);
+  return label;
+}
+
+// A list of items, each meaning in one column; a label too wide for it
+// puts its meaning on the next line.
+void PrintItems(std::ostream& out, std::string_view title, std::span<const HelpItem> items) {
+  if (items.empty()) return;
+  constexpr size_t kIndent = 2, kWidestLabel = 20, kGap = 2;
+  size_t column = 0;
+  for (const HelpItem& item : items)
+    if (Label(item).size() <= kWidestLabel) column = std::max(column, Label(item).size());
+  column += kIndent + kGap;
+  out << '\n' << title << ":\n";
+  for (const HelpItem& item : items) {
+    const std::string label = Label(item);
+    out << std::string(kIndent, ' ') << label;
+    if (kIndent + label.size() + kGap > column)
+      out << '\n' << std::string(column, ' ');
+    else
+      out << std::string(column - kIndent - label.size(), ' ');
+    PrintWrapped(out, item.meaning, column, column);
+  }
+}
+
+// Roff takes a backslash as an escape, a dot or quote at the start of a line
+// as a request, and a plain hyphen as a hyphen, not the minus of an option.
+std::string Roff(std::string_view text) {
+  std::string roff = text.starts_with('.') || text.starts_with('\'') ? "\\&" : "";
+  for (char letter : text) {
+    if (letter == '\\')
+      roff += "\\e";
+    else if (letter == '-')
+      roff += "\\-";
+    else
+      roff += letter;
+  }
+  return roff;
+}
+
+// The name in bold, the value in italics; an unbreakable space keeps them on
+// one line.
+std::string ManualLabel(const HelpItem& item) {
+  std::string label = "\\fB" + Roff(item.name) + "\\fR";
+  if (!item.value.empty()) label.append("\\ \\fI").append(Roff(item.value)).append("\\fR");
+  return label;
+}
+
+void PrintManualItems(std::ostream& out, std::string_view title, std::span<const HelpItem> items) {
+  if (items.empty()) return;
+  out << ".PP\n" << title << ":\n";
+  for (const HelpItem& item : items)
+    out << ".TP\n" << ManualLabel(item) << '\n' << Roff(item.meaning) << '\n';
+}
+
+// The synopsis in the pieces a line may break between: the name, each
+// argument, each option with its value.
+std::vector<std::string> SynopsisPieces(const CommandHelp& command) {
+  std::vector<std::string> pieces{std::string(command.name)};
+  for (const HelpItem& argument : command.arguments) pieces.emplace_back(argument.name);
+  for (const HelpItem& option : command.options)
+    pieces.push_back(option.required ? Label(option) : '[' + Label(option) + ']');
+  return pieces;
+}
+
+}  // namespace
+
+int Usage(std::string_view line, std::ostream& err) {
+  err << "usage: tavli-cli " << line << "\nTry 'tavli-cli " << line.substr(0, line.find(' '))
+      << " --help'.\n";
+  return kBadArguments;
+}
+
+int BadCall(std::string_view command, std::string_view problem) {
+  std::string program = "tavli-cli";
+  if (!command.empty()) program.append(" ").append(command);
+  std::cerr << program << ": " << problem << "\nTry '" << program << " --help'.\n";
+  return kBadArguments;
+}
+
+std::span<const CommandHelp> AllCommandHelp() { return kCommandHelp; }
+
+const CommandHelp* FindCommandHelp(std::string_view name) {
+  const auto found = std::ranges::find(kCommandHelp, name, &CommandHelp::name);
+  return found != kCommandHelp.end() ? &*found : nullptr;
+}
+
+const HelpItem* FindOption(const CommandHelp& command, std::string_view name) {
+  const auto found = std::ranges::find(command.options, name, &HelpItem::name);
+  return found != command.options.end() ? &*found : nullptr;
+}
+
+std::string Synopsis(const CommandHelp& command) {
+  std::string line;
+  for (const std::string& piece : SynopsisPieces(command))
+    line.append(line.empty() ? "" : " ").append(piece);
+  return line;
+}
+
+std::string SynopsisOf(std::string_view name) { return Synopsis(*FindCommandHelp(name)); }
+
+void PrintOverview(std::ostream& out) {
+  out << "Usage: tavli-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
+         "       tavli-cli help [COMMAND]\n"
+         "       tavli-cli --help | --version\n\n";
+  PrintWrapped(out,
+               "The computer player of Tavli, replayed games and the players' logs, "
+               "without the window.",
+               0, 0);
+  out << "\nCommands:\n";
+  size_t column = 0;
+  for (const CommandHelp& command : kCommandHelp) column = std::max(column, command.name.size());
+  for (const CommandHelp& command : kCommandHelp)
+    out << "  " << command.name << std::string(column + 2 - command.name.size(), ' ')
+        << command.summary << '\n';
+  out << '\n';
+  PrintWrapped(out,
+               "'tavli-cli help COMMAND' or 'tavli-cli COMMAND --help' tells a command's "
+               "arguments and options; 'man tavli-cli' tells them all, with the exit statuses.",
+               0, 0);
+}
+
+void PrintCommandHelp(const CommandHelp& command, std::ostream& out) {
+  constexpr std::string_view kUsage = "Usage: tavli-cli ";
+  out << kUsage;
+  PrintWrapped(out, SynopsisPieces(command), kUsage.size() + command.name.size() + 1,
+               kUsage.size());
+  for (std::string_view paragraph : Paragraphs(command.description)) {
+    out << '\n';
+    PrintWrapped(out, paragraph, 0, 0);
+  }
+  PrintItems(out, "Arguments", command.arguments);
+  PrintItems(out, "Options", command.options);
+  PrintItems(out, "Script events", command.events);
+}
+
+void PrintCommandManual(const CommandHelp& command, std::ostream& out) {
+  // The synopsis ragged and unhyphenated, as a command line is typed.
+  out << ".SS \"" << Roff(command.name) << "\"\n.ad l\n.nh\n.B tavli\\-cli " << Roff(command.name)
+      << '\n';
+  for (const HelpItem& argument : command.arguments) out << ".I " << Roff(argument.name) << '\n';
+  for (const HelpItem& option : command.options)
+    out << (option.required ? "" : "[") << ManualLabel(option) << (option.required ? "" : "]")
+        << '\n';
+  out << ".hy\n.ad\n";
+  for (std::string_view paragraph : Paragraphs(command.description))
+    out << ".PP\n" << Roff(paragraph) << '\n';
+  PrintManualItems(out, "Arguments", command.arguments);
+  PrintManualItems(out, "Options", command.options);
+  PrintManualItems(out, "Script events", command.events);
+}
+
+}  // namespace tavli
