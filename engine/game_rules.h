@@ -18,6 +18,7 @@ struct PortesRules {
   }
   bool MayLand(int t) const { return !(closed & Bit(t)); }
   bool Hits(int t) const { return (blots & Bit(t)) != 0; }
+  bool EndsTheGame(const SearchWork&, int) const { return false; }
   bool OrderFreeFromStart(const SearchWork&) const { return false; }
   bool Allows(const SearchWork&) const { return true; }
 
@@ -37,11 +38,18 @@ struct PlakotoRules {
   }
   bool MayLand(int t) const { return !(closed & Bit(t)); }
   bool Hits(int) const { return false; }
+  // The first checker to land on the opponent's lone mother pins it.
+  bool EndsTheGame(const SearchWork& work, int t) const {
+    return t == kOpponentStart && motherAlone && work.own[t] == 1;
+  }
   bool OrderFreeFromStart(const SearchWork&) const { return false; }
   bool Allows(const SearchWork&) const { return true; }
 
+  // The opponent starts on the mover's own point 1.
+  static constexpr int kOpponentStart = 1;
   PointMask pinned;
   PointMask closed = 0;
+  bool motherAlone = false;  // its last checker still on its start, the mother
 };
 
 // Φεύγα: both sides run the same way round, half a board apart; no checker
@@ -60,6 +68,7 @@ struct FevgaRules {
   }
   bool MayLand(int t) const { return !(closed & Bit(t)); }
   bool Hits(int) const { return false; }
+  bool EndsTheGame(const SearchWork&, int) const { return false; }
   bool OrderFreeFromStart(const SearchWork& work) const {
     return work.own[kPoints] > 0 && work.passed == 0;
   }

@@ -43,7 +43,8 @@ void ApplyLargerDieRule(const DiceLeft& dice, PlayList& plays) {
   if (dice.Doubles() || dice.count != 2 || plays.StepsPerPlay() != 1) return;
   const int larger = dice.values[1];
   auto playsLarger = [&](const Play& play) { return play.dice[0] == larger; };
-  if (std::any_of(plays.begin(), plays.end(), playsLarger)) plays.Keep(playsLarger);
+  if (std::any_of(plays.begin(), plays.end(), playsLarger))
+    plays.Keep([&](const Play& play) { return playsLarger(play) || play.endsTheGame; });
 }
 
 std::optional<OwnStep> InOwnNumbering(const SideBoard& board, Step step) {
@@ -81,24 +82,31 @@ PrefixVerdict CheckPlayPrefix(const GameState& turnStart, Side side, int die1, i
     own[i] = *step;
   }
 
-  // Every legal play has as many steps as the longest one the dice allow;
-  // with one step only, it plays the larger die when some play can.
+  // Every legal play has as many steps as the longest one the dice allow,
+  // but one that ends the game; with one step only, it plays the larger die
+  // when some play can.
   ListPlays(board, dice, {}, scratch);
   ApplyLargerDieRule(dice, scratch);
   const int stepsPerPlay = scratch.StepsPerPlay();
-  const bool largerDieOnly =
-      stepsPerPlay == 1 && !dice.Doubles() && scratch[0].dice[0] == dice.values[1];
+  const auto playsLarger = [&](const Play& p) { return p.dice[0] == dice.values[1]; };
+  const bool largerDieOnly = stepsPerPlay == 1 && !dice.Doubles() &&
+                             std::any_of(scratch.begin(), scratch.end(), [&](const Play& p) {
+                               return !p.endsTheGame && playsLarger(p);
+                             });
 
+  // Short of the most steps, the steps may still lead on to a play that ends
+  // the game.
   const int reach = ListPlays(board, dice, std::span(own.data(), steps.size()), scratch);
-  if (reach != stepsPerPlay) return verdict;
-  if (largerDieOnly) scratch.Keep([&](const Play& p) { return p.dice[0] == dice.values[1]; });
+  if (reach < 0) return verdict;
+  if (reach != stepsPerPlay) scratch.Keep([](const Play& p) { return p.endsTheGame; });
+  if (largerDieOnly) scratch.Keep([&](const Play& p) { return playsLarger(p) || p.endsTheGame; });
   if (scratch.empty()) return verdict;
 
   // The plays are listed in the search's order: the first took the smaller
   // die wherever a step could take either.
   const Play& first = scratch[0];
   verdict.legal = true;
-  verdict.complete = static_cast<int>(steps.size()) == stepsPerPlay;
+  verdict.complete = first.stepCount == static_cast<int>(steps.size());
   verdict.diceLeft = dice;
   for (size_t i = 0; i < steps.size(); ++i) {
     verdict.diceUsed[i] = first.dice[i];

@@ -86,10 +86,17 @@ struct PlainSearch {
         if (to >= 1 && !MayLand(s, BoardPoint(variant, mover, to))) continue;
         if (to <= 0 && !(AllHome(s) && (to == 0 || NoneFarther(s, Own(from))))) continue;
         GameState next = s;
-        ApplyStep(
+        const StepOutcome outcome = ApplyStep(
             next, mover,
             {static_cast<std::int8_t>(from),
              static_cast<std::int8_t>(to >= 1 ? BoardPoint(variant, mover, to) : kOffTheBoard)});
+        // A pinned mother ends the game: the play stops there, and it is one
+        // whatever the dice left.
+        if (outcome.pinnedMother) {
+          endings.insert(PositionToText(next));
+          best = std::max(best, kGameOver);
+          continue;
+        }
         std::vector<int> rest = dice;
         rest.erase(rest.begin() + static_cast<long>(i));
         best = std::max(best, Visit(next, rest, depth + 1, depth == 0 ? dice[i] : firstDie));
@@ -116,16 +123,18 @@ struct PlainSearch {
         longest == 1 && die1 != die2 && std::any_of(ends.begin(), ends.end(), [&](const auto& e) {
           return e.second == std::max(die1, die2);
         });
-    std::set<std::string> positions;
+    std::set<std::string> positions = endings;
     for (const auto& [position, die] : ends)
       if (!largerOnly || die == std::max(die1, die2)) positions.insert(position);
     return positions;
   }
 
+  static constexpr int kGameOver = 100;
   Variant variant;
   Side mover;
   int longest = 0;
   std::set<std::pair<std::string, int>> ends;
+  std::set<std::string> endings;
 };
 
 // ---- Random games ----

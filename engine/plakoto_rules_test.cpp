@@ -92,5 +92,43 @@ TEST(PlakotoRules, PinningTheMotherEndsTheGameAtOnceAsADoubleWin) {
   EXPECT_EQ(mirror.GamePhase, kPlayerWon);
 }
 
+// A step that pins the mother ends the game, so it stops the play there: it
+// may be played with either die even where both dice could be played, and
+// every way of reaching the pin is a play of its own.
+TEST(PlakotoRules, AStepThatPinsTheMotherIsAPlayWithEitherDieAndEndsThePlay) {
+  PlaysFixture f;
+  // Given the player's mother alone on 1, computer checkers on 4 and 6, and a
+  // throw of 3-2 that could play both dice without pinning (6-3, 4-2)
+  const GameState state = Pos("p 1:1 20:14; c 4:1 6:1 24:13; variant plakoto");
+  const std::vector<std::string> plays = f.Plays(state, Side::Computer, 3, 2);
+  // Then the pin with the 3 alone is a play, and so is the pin after a 2
+  EXPECT_NE(std::find(plays.begin(), plays.end(), "4-1"), plays.end());
+  EXPECT_NE(std::find(plays.begin(), plays.end(), "6-4 4-1"), plays.end());
+  // and nothing goes on after a pin
+  for (const Play& play : *f.plays)
+    if (PinsTheMother(SideBoardOf(state, Side::Computer), play))
+      EXPECT_EQ(play.steps[play.stepCount - 1].to, 1) << StepsText(play.Steps());
+  // The clicks say the same: the pin alone is a whole play
+  const PrefixVerdict pin = f.Check(state, Side::Computer, 3, 2, {{4, 1}});
+  EXPECT_TRUE(pin.legal);
+  EXPECT_TRUE(pin.complete);
+  // while the other die alone is not
+  EXPECT_FALSE(f.Check(state, Side::Computer, 3, 2, {{4, 2}}).complete);
+}
+
+// A step that leads on only to a pin is legal, and the play goes on to it.
+TEST(PlakotoRules, BothDiceMustBePlayedWhenTheSecondPinsTheMother) {
+  PlaysFixture f;
+  // Given checkers on 2, 3, 4 and 6: after 6-2 only the pin 4-1 goes on
+  const GameState state =
+      Pos("p 1:1 5:1 7:1 8:1* 10:1 17:1 22:4* 23:4 24:1; c 2:3 3:4 4:5 6:1; variant plakoto");
+  EXPECT_EQ(f.Plays(state, Side::Computer, 4, 3), (std::vector<std::string>{"4-1", "6-2 4-1"}));
+  const PrefixVerdict first = f.Check(state, Side::Computer, 4, 3, {{6, 2}});
+  EXPECT_TRUE(first.legal);
+  EXPECT_FALSE(first.complete);
+  // 6-3 plays one die where two can be played
+  EXPECT_FALSE(f.Check(state, Side::Computer, 4, 3, {{6, 3}}).legal);
+}
+
 }  // namespace
 }  // namespace tavli

@@ -61,11 +61,12 @@ struct Play {
   std::array<Step, 4> steps{};
   std::array<std::int8_t, 4> dice{};  // the die each step plays
   int stepCount = 0;
-  OwnCounts after{};        // the mover's checkers on its own points after the play
-  PointMask mine = 0;       // the own points 1..24 where it stands after the play
-  PointMask twoOrMore = 0;  // those with two or more of its checkers
-  PointMask hits = 0;       // own points where it sent a lone opposing checker to the bar
-  int score = 0;            // the judgement's, for choosing among the plays
+  OwnCounts after{};         // the mover's checkers on its own points after the play
+  PointMask mine = 0;        // the own points 1..24 where it stands after the play
+  PointMask twoOrMore = 0;   // those with two or more of its checkers
+  PointMask hits = 0;        // own points where it sent a lone opposing checker to the bar
+  bool endsTheGame = false;  // its last step pins the opponent's mother (Πλακωτό)
+  int score = 0;             // the judgement's, for choosing among the plays
 
   std::span<const Step> Steps() const { return {steps.data(), static_cast<size_t>(stepCount)}; }
 };

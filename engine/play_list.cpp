@@ -21,6 +21,20 @@ void PlayList::StartOver(int stepsPerPlay) {
   stepsPerPlay_ = stepsPerPlay;
 }
 
+void PlayList::Lengthen(int stepsPerPlay) {
+  int kept = 0;
+  for (int i = 0; i < count_; ++i)
+    if (plays_[i].endsTheGame) {
+      plays_[kept] = plays_[i];
+      keys_[kept++] = keys_[i];
+    }
+  StartOver(stepsPerPlay);
+  for (int i = 0; i < kept; ++i) {
+    const Play play = plays_[i];
+    *Add(keys_[i]) = play;
+  }
+}
+
 Play* PlayList::Add(const PlayKey& key) {
   for (std::uint32_t at = Hash(key);; ++at) {
     std::uint32_t& entry = index_[at % kIndexSize];

@@ -36,14 +36,19 @@ class PlayList {
   Play* begin() { return plays_.data(); }
   Play* end() { return plays_.data() + count_; }
 
-  // Every legal play has this many steps; 0 when nothing can be played.
+  // The most steps a legal play has; a play that ends the game may stop
+  // short of it where it ends. 0 when nothing can be played.
   int StepsPerPlay() const { return stepsPerPlay_; }
 
   // For the generators. Empties the list for plays of the given length.
   void StartOver(int stepsPerPlay);
+  // Drops the plays listed so far but those that end the game: the plays are
+  // to have more steps from now on.
+  void Lengthen(int stepsPerPlay);
   // The slot for a new play of this key, for the caller to fill; nullptr when
   // a play with the key is listed already.
-  // REQUIRES: the play has StepsPerPlay() steps; no Keep since StartOver.
+  // REQUIRES: the play has StepsPerPlay() steps or ends the game; no Keep
+  // since StartOver.
   Play* Add(const PlayKey& key);
   // Keeps only the plays for which keep(play) holds, in their order.
   template <typename Predicate>

@@ -45,6 +45,8 @@ struct SearchWork {
 //   bool MayLand(int t)                      the mover may land on own point t
 //   bool Hits(int t)                         landing on t sends a lone opposing checker
 //                                            to the bar, unless the play hit it already
+//   bool EndsTheGame(const SearchWork&, int t)  the step that just landed on t won the game:
+//                                            the play stops there, whatever dice are left
 //   bool OrderFreeFromStart(const SearchWork&)  steps from own 24 may have to follow
 //                                               lower ones in a play from here
 //   bool Allows(const SearchWork&)           the position may end a play
@@ -72,8 +74,9 @@ class PlaySearch {
   }
 
   // Lists in out the plays of the most steps that the dice allow (none when
-  // no step can be played) and returns that number of steps; -1 when not even
-  // standing still is allowed (a bad prefix, or a position the rules forbid).
+  // no step can be played), and every play that ends the game however few
+  // its steps, and returns that number of steps; -1 when not even standing
+  // still is allowed (a bad prefix, or a position the rules forbid).
   int Run(const DiceLeft& dice) {
     dice_ = dice;
     doubles_ = dice.Doubles();
@@ -156,7 +159,13 @@ class PlaySearch {
     path_[depth] = {s, to};
     pathDice_[depth] = die;
     int best = -1;
-    if (depth + 1 < dice_.count || depth + 1 < prefixLength_) {
+    if (rules_.EndsTheGame(work_, to)) {
+      // Nothing is played after it, not even a prefix that would go on.
+      if (depth + 1 >= prefixLength_) {
+        Record(depth + 1, true);
+        best = depth + 1;
+      }
+    } else if (depth + 1 < dice_.count || depth + 1 < prefixLength_) {
       best = Visit(depth + 1, nextHighest);
     } else if (rules_.Allows(work_)) {
       Record(depth + 1);  // the last die: nothing further to look at
@@ -201,10 +210,10 @@ class PlaySearch {
     return keys;
   }();
 
-  void Record(int depth) {
+  void Record(int depth, bool endsTheGame = false) {
     allPlayed_ = allPlayed_ || (stopWhenAllPlayed_ && depth == dice_.count);
-    if (depth == 0 || depth < out_.StepsPerPlay()) return;
-    if (depth > out_.StepsPerPlay()) out_.StartOver(depth);
+    if (depth == 0 || (depth < out_.StepsPerPlay() && !endsTheGame)) return;
+    if (depth > out_.StepsPerPlay()) out_.Lengthen(depth);
     PlayKey key = work_.key;
     key.hits = work_.hits;
     if (depth == 1 && !doubles_) key.high |= static_cast<std::uint64_t>(pathDice_[0]) << 40;
@@ -221,6 +230,7 @@ class PlaySearch {
     play->mine = work_.occupied & kAllPoints;
     play->twoOrMore = work_.twoOrMore;
     play->hits = work_.hits;
+    play->endsTheGame = endsTheGame;
     play->score = 0;
   }
 
