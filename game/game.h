@@ -17,7 +17,7 @@
 #include "engine/legal_plays.h"
 #include "engine/play_list.h"
 #include "game/dice.h"
-#include "game/step_tests.h"
+#include "game/player_step_check.h"
 #include "persona/persona.h"
 #include "players/game_record.h"
 #include "state/game_state.h"

@@ -1,5 +1,6 @@
-// A stand-in for the screen that tests drive: it answers questions from a
-// queue and writes every call into a transcript, one line each:
+// A stand-in for the screen, for replays of a game (tavli-cli play) and the
+// tests that drive whole games: it answers questions from a queue and writes
+// every call into a transcript, one line each:
 //   "box: TITLE | TEXT -> Yes", "line: TEXT", "sound: NAME wait",
 //   "silence: NAME", "redraw", "refresh", "beep", "pause".
 // Its clock starts at a fixed moment and moves one second per reading, so

@@ -1,4 +1,4 @@
-#include "game/step_tests.h"
+#include "game/player_step_check.h"
 
 #include <gtest/gtest.h>
 

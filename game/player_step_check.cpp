@@ -1,4 +1,4 @@
-#include "game/step_tests.h"
+#include "game/player_step_check.h"
 
 #include "persona/fixed_texts.h"
 
@@ -18,9 +18,9 @@ bool PlayerCheckerOn(const GameState& state, int point) {
 // One run of the tests. A refusal beeps and, unless it names a box, says its
 // text in the message line; the tests marked "while allowed" are skipped
 // once the result is no longer kStepAllowed.
-class StepTests {
+class PlayerStepCheck {
  public:
-  StepTests(const GameState& state, const PendingMove& move, Persona& persona)
+  PlayerStepCheck(const GameState& state, const PendingMove& move, Persona& persona)
       : state_(state), move_(move), persona_(persona) {}
 
   int AnyMoveLeft();
@@ -56,7 +56,7 @@ class StepTests {
   int result_ = kStepAllowed;
 };
 
-int StepTests::AnyMoveLeft() {
+int PlayerStepCheck::AnyMoveLeft() {
   if (state_.PlayerBar >= 1) return kStepAllowed;
   // Bearing off and entering are not looked at.
   for (int die : {state_.Die1, state_.Die2}) {
@@ -74,40 +74,40 @@ int StepTests::AnyMoveLeft() {
   return kStepAllowed;
 }
 
-int StepTests::CanEnter() {
+int PlayerStepCheck::CanEnter() {
   if (state_.PlayerBar > 0) BarTests();
   return result_;
 }
 
-bool StepTests::SilentRefusal() const {
+bool PlayerStepCheck::SilentRefusal() const {
   return (move_.FR1 >= 19 && move_.TO1 == 0) || (move_.FR2 >= 19 && move_.TO2 == 0) ||
          (move_.FR1 == kBarOrOff && move_.TO1 == 0) || (move_.FR2 == kBarOrOff && move_.TO2 == 0);
 }
 
-bool StepTests::BearingOffTooEarly() const {
+bool PlayerStepCheck::BearingOffTooEarly() const {
   return (PlayerPointsUpTo(state_, 18) > 0 || state_.PlayerBar > 0) &&
          (move_.TO1 < 0 || move_.TO2 < 0);
 }
 
-bool StepTests::BothClicksOnTray() const {
+bool PlayerStepCheck::BothClicksOnTray() const {
   return (move_.TO1 < 0 && move_.FR1 <= 0) || (move_.TO2 < 0 && move_.FR2 <= 0);
 }
 
 // Bearing off from above the lowest occupied point needs the exact die.
-bool StepTests::BearOffDieMisfits(int from, int to) const {
+bool PlayerStepCheck::BearOffDieMisfits(int from, int to) const {
   return to < 0 && PlayerPointsUpTo(state_, from - 1) > 0 && 25 - state_.Die1 != from &&
          25 - state_.Die2 != from;
 }
 
 // One checker plays both dice of an ordinary throw: one of the two points
 // on the way must be open. Which way it goes is the rules' to say.
-void StepTests::OneStrokeStep() {
+void PlayerStepCheck::OneStrokeStep() {
   if (ClosedToPlayer(state_, move_.TO1 - state_.Die1) &&
       ClosedToPlayer(state_, move_.TO1 - state_.Die2))
     Refuse(17);
 }
 
-void StepTests::BoardStepOne() {
+void PlayerStepCheck::BoardStepOne() {
   const int distance = move_.TO1 - move_.FR1;
   const int bothDice = state_.Die1 + state_.Die2;
   if (move_.FR1 >= move_.TO1) RefuseWhileAllowed(5);
@@ -120,7 +120,7 @@ void StepTests::BoardStepOne() {
 }
 
 // One stroke for both dice is not possible as step two.
-void StepTests::BoardStepTwo() {
+void PlayerStepCheck::BoardStepTwo() {
   const int distance = move_.TO2 - move_.FR2;
   if (move_.FR2 >= move_.TO2) RefuseWhileAllowed(5);
   if (distance == state_.Die1 + state_.Die2 && state_.ThrowKind == 2) Refuse(16);
@@ -130,13 +130,13 @@ void StepTests::BoardStepTwo() {
 }
 
 // A bear-off, or a step without a destination.
-void StepTests::BearOffStep(int from, int to) {
+void PlayerStepCheck::BearOffStep(int from, int to) {
   if (to >= 1 || state_.PlayerBar > 0) return;
   if (!PlayerCheckerOn(state_, from)) RefuseWhileAllowed(8);
   if (state_.Die1 < 25 - from && state_.Die2 < 25 - from) RefuseWhileAllowed(6);
 }
 
-void StepTests::MovingWhileOnBar() {
+void PlayerStepCheck::MovingWhileOnBar() {
   if (!Allowed() || state_.PlayerBar <= 0 || move_.FR1 == kBarOrOff || move_.FR2 == kBarOrOff)
     return;
   persona_.screen.ShowMessage({persona_.Text(9), persona_.Text(2)});
@@ -145,14 +145,14 @@ void StepTests::MovingWhileOnBar() {
   persona_.screen.Beep();
 }
 
-void StepTests::EntryStep(int from, int to) {
+void PlayerStepCheck::EntryStep(int from, int to) {
   if (from != kBarOrOff || to <= 0 || state_.PlayerBar <= 0) return;
   if (to != state_.Die1 && to != state_.Die2) RefuseWhileAllowed(10);
   if (ClosedToPlayer(state_, to)) RefuseWhileAllowed(7);
 }
 
 // A die of 0 names point 0, which is never closed.
-void StepTests::BarTests() {
+void PlayerStepCheck::BarTests() {
   auto cannotEnter = [&](int textOffset) {
     if (!Allowed()) return;
     persona_.screen.Beep();
@@ -167,7 +167,7 @@ void StepTests::BarTests() {
   if (state_.Die2 == 0 && die1Closed) cannotEnter(12);
 }
 
-int StepTests::Step(int mode) {
+int PlayerStepCheck::Step(int mode) {
   if (SilentRefusal()) {
     persona_.screen.Beep();
     return kStepRefused;
@@ -202,7 +202,7 @@ int StepTests::Step(int mode) {
 }  // namespace
 
 int CheckPlayerStep(int mode, const GameState& state, const PendingMove& move, Persona& persona) {
-  StepTests tests(state, move, persona);
+  PlayerStepCheck tests(state, move, persona);
   if (mode == kAnyMoveLeft) return tests.AnyMoveLeft();
   if (mode == kCanEnter) return tests.CanEnter();
   return tests.Step(mode);

@@ -1,4 +1,4 @@
-#include "testing/scripted_screen.h"
+#include "state/scripted_screen.h"
 
 namespace tavli {
 
