@@ -72,9 +72,8 @@ int DecidePositions(Checksum& checksum) {
 // transcript line; false when a game broke a check.
 bool PlayGames(Checksum& checksum, SelfPlayTally& tally) {
   for (const Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
-    for (const auto [second, games] :
-         {std::pair{PlayerKind::Engine, kGamesAgainstHerself},
-          std::pair{PlayerKind::Random, kGamesAgainstChance}}) {
+    for (const auto& [second, games] : {std::pair{PlayerKind::Engine, kGamesAgainstHerself},
+                                        std::pair{PlayerKind::Random, kGamesAgainstChance}}) {
       Random rng(1);
       std::ostringstream transcript;
       SelfPlay play(variant, second, rng, &transcript);
@@ -99,9 +98,9 @@ int RunBenchCommand(const Arguments& args) {
   if (!PlayGames(checksum, tally)) return 1;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "checksum " << std::hex << checksum.value() << std::dec << " decisions "
-            << decisions << " games " << tally.games << " turns " << tally.turns << " seconds "
-            << seconds << '\n';
+  std::cout << "checksum " << std::hex << checksum.value() << std::dec << " decisions " << decisions
+            << " games " << tally.games << " turns " << tally.turns << " seconds " << seconds
+            << '\n';
   return 0;
 }
 

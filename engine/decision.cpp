@@ -35,8 +35,7 @@ Decision Mirrored(const Decision& decision) {
 // Her hand plays the steps of a play of the two newer games one by one; the
 // position is the rules' own.
 Decision Playing(const GameState& state, Side side, const Play* play) {
-  Decision decision;
-  decision.after = state;
+  Decision decision{.hand = {}, .after = state};
   if (play == nullptr) return decision;
   for (const Step& step : play->Steps())
     decision.hand.Move(step.from, step.to, state.ThrowKind == 1);
@@ -68,8 +67,7 @@ Decision Judge::Decide(const GameState& state, Side side, Random& rng, const Pla
     return Mirrored(Decide(tavli::Mirrored(state), Side::Computer, rng, style, report));
 
   std::string& text = report != nullptr ? *report : s.report;
-  Decision decision;
-  decision.after = state;
+  Decision decision{.hand = {}, .after = state};
   ClearMoveTable(s.table);
   ComputerTurn turn{decision.after,
                     s.table,

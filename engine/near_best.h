@@ -11,9 +11,10 @@
 
 namespace tavli {
 
+// Left uninitialized where it is declared: lists of them are filled as used.
 struct ScoredPlay {
-  int label = 0;  // how the analyzer's report names it
-  int score = 0;
+  int label;  // how the analyzer's report names it
+  int score;
 };
 
 // Returns the index in plays of the chosen one, -1 when plays is empty. A

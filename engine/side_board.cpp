@@ -11,14 +11,21 @@ SideBoard SideBoardOf(const GameState& state, Side side) {
   board.variant = state.GameVariant;
   board.side = side;
   const i16 mine = CellCode(side);
-  const i16 theirs = CellCode(Opponent(side));
   for (int point = 1; point <= kPoints; ++point) {
+    // One pass up the stack, which has no gaps: a pinned checker of Πλακωτό
+    // lies in slot 1 under its pinners.
+    const i16 bottom = state.Board(1, point);
+    if (bottom == kEmpty) continue;
+    int height = 1;
+    while (height < kSlots && state.Board(height + 1, point) != kEmpty) ++height;
+    const i16 top = state.Board(height, point);
     const int k = OwnPoint(state.GameVariant, side, point);
-    board.own[k] = static_cast<std::int8_t>(CheckersOn(state, point, mine));
-    board.opp[k] = static_cast<std::int8_t>(CheckersOn(state, point, theirs));
-    const i16 pinned = PinnedCodeAt(state, point);
-    if (pinned == mine) board.moverPinned |= Bit(k);
-    if (pinned == theirs) board.opponentPinned |= Bit(k);
+    const int ofTop = bottom == top ? height : height - 1;
+    (top == mine ? board.own : board.opp)[k] = static_cast<std::int8_t>(ofTop);
+    if (bottom != top) {
+      (bottom == mine ? board.own : board.opp)[k] += 1;
+      (bottom == mine ? board.moverPinned : board.opponentPinned) |= Bit(k);
+    }
   }
   const bool player = side == Side::Player;
   board.own[0] = static_cast<std::int8_t>(player ? state.PlayerOff : state.ComputerOff);

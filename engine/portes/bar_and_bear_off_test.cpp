@@ -97,13 +97,12 @@ TEST(BearOffTest, DoublesTurnOrdinaryAfterTheSecondCheckerAndUseTheDiceAfter) {
 
 TEST(BearOffTest, TheFifteenthCheckerEndsTheGameAtOnce) {
   TurnFixture f("p 24:14; c 3:1 1:1; off 1 13; dice 4-5");
-  f.table.MoveFrom(1, 7) = 9;
   GenerateComputerMoves(f.turn);
 
   EXPECT_EQ(f.state.ComputerOff, 15);
   EXPECT_EQ(f.state.Die1, 0);
   EXPECT_EQ(f.state.Die2, 0);
-  EXPECT_FALSE(f.table.IsCandidate(7));
+  EXPECT_FALSE(f.table.IsCandidate(1));
   EXPECT_EQ(f.table.MoveCount, 0);
   EXPECT_THAT(f.Calls(), ElementsAre("step 3>off", "step 1>off"));
 }

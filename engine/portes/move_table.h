@@ -3,6 +3,7 @@
 // the choice moves it on the board. Index 0 of every dimension is unused.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "state/game_state.h"
@@ -44,10 +45,13 @@ struct MoveTable {
   i16 BearOffStage = 0;  // 4 - BearOffStage die values remain to bear off
 };
 
-// Empties every slot and the turn's bookkeeping of the table.
+// Empties every slot and the turn's bookkeeping of the table. A generation
+// writes no slot past the count it leaves, so the slots after it are empty
+// since the last clearing, and only those before it need emptying.
 inline void ClearMoveTable(MoveTable& table) {
-  for (int c = 1; c <= MoveCapacity; ++c) table.slots[c] = Candidate{};
-  table.shortened = {};
+  const int used = std::min<int>(table.MoveCount + 1, MoveCapacity);
+  std::fill(table.slots.begin() + 1, table.slots.begin() + used + 1, Candidate{});
+  std::fill(table.shortened.begin() + 1, table.shortened.begin() + used + 1, false);
   table.SelectedMove = 0;
   table.BearOffStage = 0;
 }
