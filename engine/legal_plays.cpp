@@ -130,7 +130,11 @@ bool KeepsTheRules(const GameState& before, const GameState& after, Side side, i
   };
   GenerateLegalPlays(before, side, die1, die2, scratch);
   if (scratch.empty()) return samePosition(before);
+  // Only a play that leaves the mover's checkers where they stand after is
+  // worth playing out.
+  const OwnCounts own = SideBoardOf(after, side).own;
   return std::any_of(scratch.begin(), scratch.end(), [&](const Play& play) {
+    if (play.after != own) return false;
     GameState played = before;
     ApplyPlay(played, side, play);
     return samePosition(played);

@@ -102,17 +102,17 @@ void PlayLegalPlay(ComputerTurn& turn, const Play& play) {
 // the rules before the player sees any of it, and the nearest legal play
 // takes its place when it breaks them.
 void PlayComputerMove(ComputerTurn& turn, PlayList& scratch) {
-  const GameState before = turn.state;
+  const bool check = PlanMayMissADie(turn.state, scratch);
+  const std::optional<GameState> before = check ? std::optional(turn.state) : std::nullopt;
   turn.state.ComputerBearing = static_cast<i16>(ComputerMayBearOff(turn.state));
-  const bool check = PlanMayMissADie(before, scratch);
   GenerateComputerMoves(turn);
   ScoreAllMoves(turn);
   SelectMove(turn);
   PlaySelectedMove(turn);
   if (!check) return;
-  const std::optional<Play> instead = LegalPlayInstead(before, turn.state, scratch);
+  const std::optional<Play> instead = LegalPlayInstead(*before, turn.state, scratch);
   if (!instead) return;
-  turn.state = before;
+  turn.state = *before;
   turn.hand.Clear();
   turn.nothingToPlay = false;
   NoteInTheReport(turn.report, *instead);
