@@ -74,8 +74,9 @@ constexpr std::array kSelfPlayOptions{
              "seeds the dice and every choice of every game (0 or more); the clock when left "
              "out."},
     HelpItem{"--transcript", "FILE",
-             "writes one line a turn to FILE: the position before it, the dice and the position "
-             "after it (in plakoto and fevga first the side that moved)."},
+             "writes one line a turn to FILE: the side that moved (c the computer's, p the "
+             "player's), the position before the turn, the dice as played and the position "
+             "after it, both as the board shows them."},
     kVariant,
     HelpItem{"--vs", "computer|random",
              "the second side: the computer (the default) or chance, which picks any legal play "
@@ -86,6 +87,16 @@ constexpr std::array kStatsArguments{
     HelpItem{"FILE", "", "a player's log of finished games, NAME.usr."}};
 
 constexpr std::array kCommandHelp{
+    CommandHelp{
+        .name = "bench",
+        .summary = "a fingerprint of her behaviour: one checksum of her choices",
+        .description =
+            "She decides a fixed set of positions of the three games, three times each, and "
+            "plays a fixed set of whole games of each against herself and against chance; every "
+            "choice, the analyzer's reports and every turn go into one checksum. Prints the "
+            "checksum, the decisions, the games, their turns and the seconds it took. Any change "
+            "of her behaviour changes the checksum.",
+    },
     CommandHelp{
         .name = "candidates",
         .summary = "every play the computer weighs for a throw, with its score",
@@ -101,7 +112,8 @@ constexpr std::array kCommandHelp{
         .name = "move",
         .summary = "the computer's whole turn for a throw, and how she chose it",
         .description = "The computer's whole turn after the throw. Prints the position after her "
-                       "play, then the moves analyzer's report of how she chose it.",
+                       "play, then the moves analyzer's report of how she chose it, and who won "
+                       "when her play ends the game.",
         .arguments = kMoveArguments,
         .options = kMoveOptions,
     },
@@ -126,8 +138,8 @@ constexpr std::array kCommandHelp{
         .summary = "the computer against herself or against chance",
         .description =
             "Plays games of the computer against herself or against chance, checking the "
-            "board and the rules after every turn. Prints the games, each side's wins (in "
-            "plakoto and fevga also the double ones), the turns and the seconds it took. A "
+            "board and the rules after every turn. Prints the games, each side's wins (first "
+            "the computer's side), the games won double, the turns and the seconds it took. A "
             "broken check stops it, naming the game, with status 1.",
         .options = kSelfPlayOptions,
     },

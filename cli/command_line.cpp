@@ -64,4 +64,15 @@ std::optional<GameState> ParseComputerThrow(std::string_view position, std::stri
   return state;
 }
 
+std::optional<Variant> TakeVariantOption(Arguments& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--variant") continue;
+    if (i + 1 >= args.size()) return std::nullopt;
+    const auto variant = VariantFromName(args[i + 1]);
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return variant;
+  }
+  return Variant::Portes;
+}
+
 }  // namespace tavli

@@ -36,4 +36,8 @@ std::optional<GameState> ParseComputerThrow(std::string_view position, std::stri
                                             std::string_view die2,
                                             Variant variant = Variant::Portes);
 
+// Takes "--variant NAME" out of args: Πόρτες when it is not there, nothing
+// when NAME is not portes, plakoto or fevga.
+std::optional<Variant> TakeVariantOption(Arguments& args);
+
 }  // namespace tavli

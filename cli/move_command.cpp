@@ -1,14 +1,12 @@
 // tavli-cli move POSITION D1 D2 [--seed N] [--variant V]: the computer's whole
-// turn after its throw, then the moves analyzer's report (Πλακωτό and Φεύγα:
-// variant_commands.h).
+// turn after its throw, in any of the three games, then the moves analyzer's
+// report.
 #include <chrono>
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/turn_scratch.h"
-#include "cli/variant_commands.h"
-#include "engine/computer_move.h"
-#include "engine/generation.h"
+#include "engine/apply_play.h"
+#include "engine/decision.h"
 #include "state/position_text.h"
 
 namespace tavli {
@@ -21,9 +19,8 @@ int RunMoveCommand(const Arguments& given) {
   Arguments args = given;
   const auto variant = TakeVariantOption(args);
   if (!variant) return Usage(kUsage);
-  if (*variant != Variant::Portes) return RunVariantMove(args, *variant, kUsage);
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--seed")) return Usage(kUsage);
-  auto state = ParseComputerThrow(args[0], args[1], args[2]);
+  const auto state = ParseComputerThrow(args[0], args[1], args[2], *variant);
   const auto seed =
       args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);
   if (!state || !seed) return Usage(kUsage);
@@ -33,16 +30,18 @@ int RunMoveCommand(const Arguments& given) {
     rng.Seed(static_cast<std::uint64_t>(*seed));
   else
     rng.SeedFromClock(std::chrono::system_clock::now());
-  TurnScratch scratch;
-  ClearMoveTable(scratch.table, *state);
-  ComputerTurn turn = scratch.TurnOn(*state, rng);
-  PlayComputerMove(turn);
+  Judge judge;
+  std::string report;
+  const Decision decision = judge.Decide(*state, Side::Computer, rng, PlayingStyle{}, &report);
+  const GameResult result = GameResultOf(decision.after);
 
-  std::cout << PositionToText(*state) << '\n';
+  std::cout << PositionToText(decision.after) << '\n';
   // The report breaks lines with CR LF; a terminal wants LF.
-  for (char letter : scratch.report)
+  for (char letter : report)
     if (letter != '\r') std::cout << letter;
   std::cout << '\n';
+  if (result.winner != 0)
+    std::cout << "the computer wins, " << (result.kind == 2 ? "double" : "single") << '\n';
   return 0;
 }
 

@@ -1,26 +1,31 @@
-// The computer against itself: the second side is played by the same engine
-// on the mirrored board, with fair dice, the opening roll and the doubles
-// rule of every throw; or against chance, the second side picking any of
-// the engine's candidates. After every turn the board must be sound and the
-// mover's pips fit its throw. Shared by `tavli-cli selfplay` and the benchmarks.
+// Whole games without the window, in any of the three games: her judgement
+// on the computer's side against the same judgement or against chance on the
+// player's side, with fair dice, the opening roll and, in Πόρτες, the rule
+// for doubles on the bar. After every turn the board must be sound, the play
+// one the rules allow, the pips the mover went along its route no more than
+// its throw, and the opponent's checkers gone nowhere but to the bar. Shared
+// by `tavli-cli selfplay`, `tavli-cli bench` and the benchmarks.
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/player_kind.h"
-#include "cli/turn_scratch.h"
+#include "engine/decision.h"
+#include "engine/play_list.h"
 #include "state/random.h"
 
 namespace tavli {
 
 struct SelfPlayTally {
   long games = 0;
-  long firstWins = 0;   // the side the board shows as the computer
-  long secondWins = 0;  // the side played on the mirrored board
+  long firstWins = 0;   // the computer's side of the board
+  long secondWins = 0;  // the player's side
+  long doubleWins = 0;  // games won double, by either side
   long turns = 0;
-  std::optional<std::string> failure;  // the broken invariant and its turn
+  std::optional<std::string> failure;  // what broke, in which game and turn
 };
 
 // A game that has not ended after this many turns counts as broken.
@@ -28,38 +33,34 @@ inline constexpr long kTurnLimitPerGame = 10000;
 
 class SelfPlay {
  public:
-  // transcript, when given, gets one line per turn: BEFORE D1 D2 AFTER, both
-  // positions in the mover's view (the mover as the computer, moving down).
-  explicit SelfPlay(Random& rng, std::ostream* transcript = nullptr,
-                    PlayerKind second = PlayerKind::Engine)
-      : rng_(rng), transcript_(transcript), second_(second) {}
+  // transcript, when given, gets one line per turn: MOVER BEFORE D1 D2 AFTER,
+  // the mover c (the computer's side) or p, both positions as the board shows
+  // them, the dice as played.
+  SelfPlay(Variant variant, PlayerKind second, Random& rng, std::ostream* transcript = nullptr);
 
-  // Plays one game into the tally. Returns false when an invariant broke;
+  // Plays one game into the tally. Returns false when a check failed;
   // tally.failure then says where.
   bool PlayGame(SelfPlayTally& tally);
 
  private:
-  int OpeningRoll();
-  // Plays one turn of side (0 first, 1 second) on the board; true when that
-  // side has borne off its last checker.
-  bool PlayTurn(GameState& board, int side);
-
-  Random& rng_;
-  std::ostream* transcript_;
-  PlayerKind second_;
-  TurnScratch scratch_;
-  struct Side {
-    i16 ComputerBearing = 0;  // as it last stored it
+  // What each side keeps from one of its turns to the next in Πόρτες.
+  struct Memory {
+    i16 ComputerBearing = 0;  // as its last turn stored it, on its own view
     i16 RandomStyle = 0;
   };
-  Side sides_[2];
-  // The mover's last turn never goes more pips than its throw, and is a
-  // play the rules allow.
-  struct {
-    int pipsMoved = 0;
-    int pipsThrown = 0;
-    bool keptTheRules = true;
-  } lastTurn_;
+
+  GameState Throw(const GameState& board, Side mover);
+  Decision Decide(const GameState& thrown, Side mover);
+  std::optional<std::string> CheckTurn(const GameState& before, const GameState& after, Side mover,
+                                       int die1, int die2);
+
+  Variant variant_;
+  PlayerKind second_;
+  Random& rng_;
+  std::ostream* transcript_;
+  Judge judge_;
+  std::unique_ptr<PlayList> scratch_;  // large: kept off the stack, made once
+  Memory memory_[2];                   // by side: the computer's, the player's
 };
 
 }  // namespace tavli

@@ -7,7 +7,6 @@
 
 #include "cli/commands.h"
 #include "cli/self_play.h"
-#include "cli/variant_self_play.h"
 
 namespace tavli {
 
@@ -26,8 +25,7 @@ std::optional<PlayerKind> PlayerKindFromName(std::string_view name) {
 }
 
 // Plays the games into the tally; returns 0, or the exit status of a failure.
-template <typename Play, typename Tally>
-int PlayGames(Play& play, Tally& tally, std::int64_t games, std::ofstream* transcript,
+int PlayGames(SelfPlay& play, SelfPlayTally& tally, std::int64_t games, std::ofstream* transcript,
               const std::optional<std::string>& transcriptFile) {
   for (std::int64_t game = 0; game < games; ++game) {
     if (!play.PlayGame(tally)) {
@@ -87,19 +85,11 @@ int RunSelfPlayCommand(const Arguments& args) {
   auto seconds = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  if (variant.value_or(Variant::Portes) == Variant::Portes) {
-    SelfPlay play(rng, lines, second);
-    SelfPlayTally tally;
-    if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
-    std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
-              << tally.secondWins << " turns " << tally.turns << " seconds " << seconds() << '\n';
-    return 0;
-  }
-  VariantSelfPlay play(*variant, second, rng, lines);
-  VariantTally tally;
+  SelfPlay play(variant.value_or(Variant::Portes), second, rng, lines);
+  SelfPlayTally tally;
   if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
-  std::cout << "games " << tally.games << " first " << tally.computerWins << " second "
-            << tally.playerWins << " double " << tally.doubleWins << " turns " << tally.turns
+  std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
+            << tally.secondWins << " double " << tally.doubleWins << " turns " << tally.turns
             << " seconds " << seconds() << '\n';
   return 0;
 }
