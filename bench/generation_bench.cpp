@@ -1,8 +1,8 @@
-// The computer's listing of its candidate plays, from a fresh table each time
-// as in a real turn.
+// Her Πόρτες listing of candidate plays, from a fresh table each time as in
+// a real turn.
 #include <benchmark/benchmark.h>
 
-#include "engine/generation.h"
+#include "engine/portes/generation.h"
 #include "state/position_text.h"
 
 namespace tavli {
@@ -13,14 +13,14 @@ void GenerateFrom(benchmark::State& bench, std::string_view position) {
   GameState state;
   MoveTable table;
   Random rng;
-  QuietHost host;
+  Hand hand;
   std::string report;
-  ThinkBar thinkBar;
   Evaluation evaluation;
-  ComputerTurn turn{state, table, rng, host, report, thinkBar, evaluation};
+  ComputerTurn turn{state, table, rng, hand, report, evaluation};
   for (auto _ : bench) {
     state = start;
-    ClearMoveTable(table, state);
+    hand.Clear();
+    ClearMoveTable(table);
     GenerateComputerMoves(turn);
     benchmark::DoNotOptimize(table.MoveCount);
   }

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -62,6 +63,26 @@ std::optional<GameState> ParseComputerThrow(std::string_view position, std::stri
   state->GamePhase = kInPlay;
   state->TurnFlag = 0;
   return state;
+}
+
+// A value missing at the end reads as an empty one, which no option takes.
+std::optional<std::string> TakeOption(Arguments& args, std::string_view name) {
+  const auto at = std::ranges::find(args, name);
+  if (at == args.end()) return std::nullopt;
+  const auto end = at + 1 == args.end() ? at + 1 : at + 2;
+  std::string value = end - at == 2 ? *(at + 1) : std::string();
+  args.erase(at, end);
+  return value;
+}
+
+std::optional<Variant> TakeVariantOption(Arguments& args) {
+  const auto name = TakeOption(args, "--variant");
+  return name ? VariantFromName(*name) : Variant::Portes;
+}
+
+std::optional<Skill> TakeSkillOption(Arguments& args) {
+  const auto name = TakeOption(args, "--skill");
+  return name ? SkillFromName(*name) : Skill::Usual;
 }
 
 }  // namespace tavli

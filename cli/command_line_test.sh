@@ -2,7 +2,8 @@
 # What tavli-cli answers to a command line: its exit status, the stream the
 # answer goes to (the other one stays empty) and how that answer begins.
 # Then every command the help lists: its help both ways, and a bare call
-# that reaches the command itself. Usage: command_line_test.sh CLI VERSION
+# (with a stray word, for a command that takes nothing) that reaches the
+# command itself. Usage: command_line_test.sh CLI VERSION
 set -u
 cli=$1 version=$2
 work=$(mktemp -d) || exit 1
@@ -54,6 +55,7 @@ done <<EOF
 2|err|usage: tavli-cli move POSITION D1 D2 [--seed N]|$cli move $opening 6 5 --seed --help
 2|err|usage: tavli-cli candidates POSITION D1 D2|$cli candidates $opening 6 7
 2|err|usage: tavli-cli stats FILE|$cli stats
+0|out|checksum |$cli bench
 2|err|tavli-cli play: $work/folder: not a regular file or a pipe|$cli play $work/folder
 2|err|tavli-cli play: /dev/zero: not a regular file or a pipe|$cli play /dev/zero
 2|err|tavli-cli play: cannot read $work/missing.play|$cli play $work/missing.play
@@ -70,7 +72,10 @@ for command in $commands; do
   check 0 out "Usage: tavli-cli $command" "$cli help $command"
   [ "$("$cli" help "$command")" = "$("$cli" "$command" --help)" ] ||
     fail "help $command and $command --help differ"
-  check 2 err "usage: tavli-cli $command" "$cli $command"
+  # A command that takes nothing is refused a stray word instead.
+  stray=
+  [ "$("$cli" help "$command" | head -1)" = "Usage: tavli-cli $command" ] && stray=stray
+  check 2 err "usage: tavli-cli $command" "$cli $command $stray"
 done
 
 # Every event the help of play lists is one that a script may hold.

@@ -6,6 +6,7 @@
 
 namespace tavli {
 
+int RunBenchCommand(const Arguments& args);
 int RunCandidatesCommand(const Arguments& args);
 int RunMoveCommand(const Arguments& args);
 int RunPlayCommand(const Arguments& args);

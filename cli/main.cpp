@@ -27,6 +27,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"bench", WithArguments<tavli::RunBenchCommand>},
     {"candidates", WithArguments<tavli::RunCandidatesCommand>},
     {"move", WithArguments<tavli::RunMoveCommand>},
     {"play", WithArguments<tavli::RunPlayCommand>},

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <random>
 
 #include "cli/commands.h"
 #include "cli/play_script.h"
 #include "persona/string_table.h"
 #include "state/position_text.h"
-#include "testing/temp_folder.h"
 
 namespace tavli {
 
@@ -59,6 +59,25 @@ void PrintMessages(const ScriptedScreen& screen, size_t from, size_t firstBox,
   }
 }
 
+// A folder of the replay's own for the game's log, removed afterwards: a
+// replay adds nothing to anyone's log.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("tavli-play-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 }  // namespace
 
 int RunPlayCommand(const Arguments& args) {
@@ -85,7 +104,7 @@ int RunPlayCommand(const Arguments& args) {
     return kBadArguments;
   }
 
-  TempFolder logs;  // a finished game's record goes nowhere
+  const ScratchFolder logs;
   ScriptedScreen screen;
   screen.clock += std::chrono::seconds(*seed);
   Settings settings{.LangChoice = kLangEnglish, .LangBase = kEnglishBase};

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "testing/scripted_screen.h"
+#include "state/scripted_screen.h"
 
 namespace tavli {
 

@@ -1,64 +1,42 @@
-// tavli-cli plays --skill usual|form [--weights FILE] [--seed N]: a partner
-// for matches against other programs (scripts/gnubg_match.py). Reads lines
+// tavli-cli plays --skill S [--weights FILE] [--seed N]: a partner for
+// matches against other programs (scripts/gnubg_match.py). Reads lines
 // "POSITION D1 D2" of Πόρτες, the mover as the computer, from standard input
-// and answers each with one line: the position the skill plays to, then
-// every position the throw can reach, all in the form of POSITION. Stops at
-// the end of the input, or with status 2 at a line that does not read.
+// and answers each with one line: the position her play leaves at the skill,
+// then every position the throw can reach, all in the form of POSITION.
+// Stops at the end of the input, or with status 2 at a line that does not read.
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/turn_scratch.h"
-#include "engine/computer_move.h"
-#include "engine/form/form_choice.h"
-#include "engine/form/legal_positions.h"
-#include "engine/form/weights_file.h"
-#include "engine/generation.h"
+#include "cli/form_source.h"
+#include "engine/apply_play.h"
+#include "engine/decision.h"
+#include "engine/legal_plays.h"
 #include "state/position_text.h"
 
 namespace tavli {
 
 namespace {
-
 const std::string kUsage = SynopsisOf("plays");
-
-// The usual Velisa's play of the throw in state, as in her game.
-GameState UsualPlay(GameState state, Random& rng, TurnScratch& scratch) {
-  ClearMoveTable(scratch.table, state);
-  ComputerTurn turn = scratch.TurnOn(state, rng);
-  PlayComputerMove(turn);
-  return state;
-}
-
 }  // namespace
 
-int RunPlaysCommand(const Arguments& args) {
-  std::optional<std::string> skill, weights;
-  std::optional<std::int64_t> seed;
-  for (size_t i = 0; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return Usage(kUsage);
-    if (args[i] == "--skill" && !skill && (args[i + 1] == "usual" || args[i + 1] == "form"))
-      skill = args[i + 1];
-    else if (args[i] == "--weights" && !weights)
-      weights = args[i + 1];
-    else if (args[i] == "--seed" && !seed && (seed = ParseNumber(args[i + 1], 0, INT64_MAX)))
-      continue;
-    else
-      return Usage(kUsage);
-  }
-  if (!skill || (*skill == "form") != weights.has_value()) return Usage(kUsage);
-  std::optional<FormNetwork> network;
-  if (weights) {
-    std::string error;
-    if (!(network = LoadWeights(*weights, Variant::Portes, &error))) {
-      std::cerr << "tavli-cli: " << error << '\n';
-      return 1;
-    }
-  }
+int RunPlaysCommand(const Arguments& given) {
+  Arguments args = given;
+  const auto skillName = TakeOption(args, "--skill");
+  const Skill skill = SkillFromName(skillName.value_or("")).value_or(Skill::Usual);
+  const auto weights = TakeOption(args, "--weights");
+  const auto seedWord = TakeOption(args, "--seed");
+  const auto seed =
+      seedWord ? ParseNumber(*seedWord, 0, INT64_MAX) : std::optional<std::int64_t>(0);
+  if (!skillName || !SkillFromName(*skillName) || !seed || !args.empty() ||
+      (weights && skill != Skill::InForm))
+    return Usage(kUsage);
 
-  Random rng(static_cast<std::uint64_t>(seed.value_or(0)));
-  TurnScratch scratch;
-  LegalPositions positions;
+  Judge judge;
+  if (!ReadyForSkill(judge, skill, Variant::Portes, weights)) return 1;
+  Random rng(static_cast<std::uint64_t>(*seed));
+  auto plays = std::make_unique<PlayList>();
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream words(line);
@@ -69,17 +47,14 @@ int RunPlaysCommand(const Arguments& args) {
       std::cerr << "tavli-cli: not POSITION D1 D2: " << line << '\n';
       return kBadArguments;
     }
-    positions.List(*state, Side::Computer, state->Die1, state->Die2);
-    const auto played = [&](int i) {
+    const Decision decision = judge.Decide(*state, Side::Computer, rng, {.skill = skill});
+    std::cout << PositionToText(decision.after);
+    GenerateLegalPlays(*state, Side::Computer, state->Die1, state->Die2, *plays);
+    for (const Play& play : *plays) {
       GameState after = *state;
-      if (i >= 0) positions.Play(i, after);
-      return PositionToText(after);
-    };
-    if (network)
-      std::cout << played(ChooseFormPosition(*network, positions.AllAfter()));
-    else
-      std::cout << PositionToText(UsualPlay(*state, rng, scratch));
-    for (int i = 0; i < positions.size(); ++i) std::cout << ' ' << played(i);
+      ApplyPlay(after, Side::Computer, play);
+      std::cout << ' ' << PositionToText(after);
+    }
     std::cout << std::endl;
   }
   return 0;

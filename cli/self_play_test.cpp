@@ -10,56 +10,58 @@ namespace tavli {
 namespace {
 
 struct TranscriptLine {
+  char mover = 0;
   GameState before, after;
   int die1 = 0, die2 = 0;
 };
 
-TranscriptLine ParseLine(const std::string& line) {
-  std::istringstream words(line);
-  std::string before, after;
-  TranscriptLine parsed;
-  words >> before >> parsed.die1 >> parsed.die2 >> after;
-  parsed.before = PositionFromText(before).value();
-  parsed.after = PositionFromText(after).value();
-  return parsed;
-}
-
 // Plays games and reads back the transcript, one entry per turn.
-std::vector<TranscriptLine> PlayGames(std::uint64_t seed, int games, SelfPlayTally& tally) {
+std::vector<TranscriptLine> PlayGames(Variant variant, PlayerKind second, std::uint64_t seed,
+                                      int games, SelfPlayTally& tally) {
   Random rng(seed);
   std::ostringstream transcript;
-  SelfPlay play(rng, &transcript);
+  SelfPlay play(variant, {.second = second, .transcript = &transcript}, rng);
   for (int game = 0; game < games; ++game) EXPECT_TRUE(play.PlayGame(tally)) << *tally.failure;
   std::istringstream lines(transcript.str());
   std::vector<TranscriptLine> turns;
-  for (std::string line; std::getline(lines, line);) turns.push_back(ParseLine(line));
+  TranscriptLine t;
+  for (std::string before, after; lines >> t.mover >> before >> t.die1 >> t.die2 >> after;) {
+    t.before = PositionFromText(before).value();
+    t.after = PositionFromText(after).value();
+    turns.push_back(t);
+  }
   return turns;
 }
 
-TEST(SelfPlay, EachTurnStartsFromThePreviousTurnSeenFromTheOtherSide) {
-  SelfPlayTally tally;
-  const auto turns = PlayGames(3, 1, tally);
-  EXPECT_EQ(tally.firstWins + tally.secondWins, 1);
-  ASSERT_EQ(static_cast<long>(turns.size()), tally.turns);
-  EXPECT_EQ(PositionToText(turns.front().before), kOpeningPositionText);
-  for (size_t t = 1; t < turns.size(); ++t)
-    EXPECT_EQ(PositionToText(turns[t].before), PositionToText(Mirrored(turns[t - 1].after))) << t;
-  EXPECT_EQ(turns.back().after.ComputerOff, kCheckersPerSide);
+TEST(SelfPlay, EachTurnStartsWhereTheLastEndedAndTheSidesTakeTurns) {
+  for (Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
+    for (PlayerKind second : {PlayerKind::Engine, PlayerKind::Random}) {
+      SelfPlayTally tally;
+      const auto turns = PlayGames(variant, second, 5, 1, tally);
+      EXPECT_EQ(tally.firstWins + tally.secondWins, 1);
+      ASSERT_EQ(static_cast<long>(turns.size()), tally.turns);
+      EXPECT_EQ(PositionToText(turns.front().before), PositionToText(InitialPosition(variant)));
+      for (size_t t = 1; t < turns.size(); ++t) {
+        EXPECT_EQ(PositionToText(turns[t].before), PositionToText(turns[t - 1].after)) << t;
+        EXPECT_NE(turns[t].mover, turns[t - 1].mover) << t;
+      }
+    }
 }
 
 // A checker of the mover outside its home board was there after its last turn
 // too, so it did not store that it was bearing off.
-bool HasCheckersOutsideHome(const GameState& state) {
+bool HasCheckersOutsideHome(const GameState& state, char mover) {
   for (int point = 7; point <= kPoints; ++point)
-    if (ComputerTop(state, point) > 0) return true;
+    if ((mover == 'c' ? ComputerTop(state, point) : PlayerTop(state, 25 - point)) > 0) return true;
   return false;
 }
 
 TEST(SelfPlay, DoublesAreNotPlayedWhileTheMoverWaitsOnTheBarWithCheckersOutside) {
   SelfPlayTally tally;
   int barTurns = 0;
-  for (const TranscriptLine& turn : PlayGames(8, 20, tally)) {
-    if (turn.before.ComputerBar == 0 || !HasCheckersOutsideHome(turn.before)) continue;
+  for (const TranscriptLine& turn : PlayGames(Variant::Portes, PlayerKind::Engine, 8, 20, tally)) {
+    const int bar = turn.mover == 'c' ? turn.before.ComputerBar : turn.before.PlayerBar;
+    if (bar == 0 || !HasCheckersOutsideHome(turn.before, turn.mover)) continue;
     ++barTurns;
     EXPECT_NE(turn.die1, turn.die2);
   }

@@ -1,13 +1,15 @@
 // tavli-cli selfplay --games N [--seed N] [--transcript FILE] [--variant V]
-// [--vs computer|random]: the computer against itself or against chance,
-// checking the board after every turn.
+// [--vs computer|random] [--skill S] [--vs-skill S] [--dice fair|paired]
+// [--weights FILE]: the computer against itself, at either skill on either
+// side, or against chance, checking the board after every turn.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/form_source.h"
 #include "cli/self_play.h"
-#include "cli/variant_self_play.h"
 
 namespace tavli {
 
@@ -25,9 +27,25 @@ std::optional<PlayerKind> PlayerKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<bool> PairedFromName(std::string_view name) {
+  if (name == "fair") return false;
+  if (name == "paired") return true;
+  return std::nullopt;
+}
+
+// The first side's points against the second's, with 95 % intervals.
+void PrintPoints(const SelfPlayTally& tally) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "points first %ld second %ld per-game %+.3f +- %.3f share %.1f%% +- %.1f\n",
+                tally.firstPoints, tally.secondPoints, tally.PointsPerGame(),
+                tally.PointsPerGameMargin(), 100 * tally.PointsShare(),
+                100 * tally.PointsShareMargin());
+  std::cout << text;
+}
+
 // Plays the games into the tally; returns 0, or the exit status of a failure.
-template <typename Play, typename Tally>
-int PlayGames(Play& play, Tally& tally, std::int64_t games, std::ofstream* transcript,
+int PlayGames(SelfPlay& play, SelfPlayTally& tally, std::int64_t games, std::ofstream* transcript,
               const std::optional<std::string>& transcriptFile) {
   for (std::int64_t game = 0; game < games; ++game) {
     if (!play.PlayGame(tally)) {
@@ -45,7 +63,15 @@ int PlayGames(Play& play, Tally& tally, std::int64_t games, std::ofstream* trans
 }
 }  // namespace
 
-int RunSelfPlayCommand(const Arguments& args) {
+int RunSelfPlayCommand(const Arguments& given) {
+  Arguments args = given;
+  const auto skill = TakeSkillOption(args);
+  const auto vsSkillName = TakeOption(args, "--vs-skill");
+  const auto vsSkill = vsSkillName ? SkillFromName(*vsSkillName) : Skill::Usual;
+  const auto weights = TakeOption(args, "--weights");
+  const auto dice = TakeOption(args, "--dice");
+  const auto paired = dice ? PairedFromName(*dice) : std::optional<bool>(false);
+  if (!skill || !vsSkill || !paired) return Usage(kUsage);
   std::optional<std::int64_t> games, seed;
   std::optional<std::string> transcriptFile;
   std::optional<Variant> variant;
@@ -68,7 +94,15 @@ int RunSelfPlayCommand(const Arguments& args) {
       return Usage(kUsage);
     }
   }
-  if (!games) return Usage(kUsage);
+  const PlayerKind second = opponent.value_or(PlayerKind::Engine);
+  const bool inForm =
+      *skill == Skill::InForm || (*vsSkill == Skill::InForm && second == PlayerKind::Engine);
+  if (!games || (*paired && *games % 2 != 0) || (weights && !inForm) ||
+      (vsSkillName && second == PlayerKind::Random))
+    return Usage(kUsage);
+  const Variant game = variant.value_or(Variant::Portes);
+  std::shared_ptr<const FormNetworks> form;
+  if (inForm && !(form = FormForCommand(game, weights))) return 1;
 
   std::ofstream transcript;
   if (transcriptFile) {
@@ -81,26 +115,24 @@ int RunSelfPlayCommand(const Arguments& args) {
   else
     rng.SeedFromClock(std::chrono::system_clock::now());
   std::ofstream* lines = transcriptFile ? &transcript : nullptr;
-  const PlayerKind second = opponent.value_or(PlayerKind::Engine);
 
   const auto start = std::chrono::steady_clock::now();
   auto seconds = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  if (variant.value_or(Variant::Portes) == Variant::Portes) {
-    SelfPlay play(rng, lines, second);
-    SelfPlayTally tally;
-    if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
-    std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
-              << tally.secondWins << " turns " << tally.turns << " seconds " << seconds() << '\n';
-    return 0;
-  }
-  VariantSelfPlay play(*variant, second, rng, lines);
-  VariantTally tally;
+  SelfPlay play(game,
+                {.second = second,
+                 .skills = {*skill, *vsSkill},
+                 .form = std::move(form),
+                 .pairedDice = *paired,
+                 .transcript = lines},
+                rng);
+  SelfPlayTally tally;
   if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
-  std::cout << "games " << tally.games << " first " << tally.computerWins << " second "
-            << tally.playerWins << " double " << tally.doubleWins << " turns " << tally.turns
+  std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
+            << tally.secondWins << " double " << tally.doubleWins << " turns " << tally.turns
             << " seconds " << seconds() << '\n';
+  PrintPoints(tally);
   return 0;
 }
 

@@ -6,7 +6,6 @@
 #include "persona/resource_names.h"
 #include "persona/string_table.h"
 #include "persona/voice_lines.h"
-#include "state/dice_rules.h"
 #include "state/pace.h"
 
 namespace tavli {
@@ -120,7 +119,7 @@ void Game::ThrowDice() {
   extras_[kSameSmallTotal] = lastTotal >= 1 && lastTotal <= 5 && lastTotal == total ? 1 : 0;
   if (computerThrows) extras_[kLastComputerTotal] = static_cast<i16>(total);
 
-  ApplyBarDoublesRule(state_);
+  ApplyBarDoublesRule(state_.Die1, state_.Die2, state_.ComputerBar, state_.ComputerBearing);
   const int h = Draw(rng_, 2);
   CountThrow();
   PlaceBoardDice(h);
@@ -131,7 +130,7 @@ void Game::ThrowDice() {
   state_.ThrowKind = state_.Die1 == state_.Die2 ? 2 : 1;
   if (!computerThrows) {
     TakeUndoSnapshot();
-    clicks_.variantTurn = {};
+    clicks_.turn = {};
   }
 
   if (state_.PlayerBar > 0 && !computerThrows && CheckStep(kCanEnter) == kCannotEnter)

@@ -136,5 +136,22 @@ TEST_F(PlayerThrow, DoublesWhileTheComputerIsOnTheBarArePlayedAsAnOrdinaryThrow)
   EXPECT_GT(seen, 0);
 }
 
+TEST(BarDoublesRule, DoublesWhileTheComputerWaitsOnTheBarBecomeAnOrdinaryThrow) {
+  const int expectedFirstDie[] = {0, 3, 3, 2, 3, 4, 5};  // by the die thrown: 1-1 -> 3-1, ...
+  for (int die = 1; die <= 6; ++die) {
+    i16 die1 = static_cast<i16>(die);
+    ApplyBarDoublesRule(die1, static_cast<i16>(die), 1, 0);
+    EXPECT_EQ(die1, expectedFirstDie[die]) << die;
+  }
+}
+
+TEST(BarDoublesRule, LeavesDoublesAloneWithoutAComputerCheckerOnTheBarOrWhenBearingOff) {
+  i16 die1 = 6;
+  ApplyBarDoublesRule(die1, 6, 0, 0);
+  EXPECT_EQ(die1, 6);
+  ApplyBarDoublesRule(die1, 6, 1, 1);
+  EXPECT_EQ(die1, 6);
+}
+
 }  // namespace
 }  // namespace tavli

@@ -31,10 +31,12 @@ void Game::DrawBoard() {
   }
 }
 
-// Steps are not shown while computer checkers wait on the bar, nor once she
-// has borne one off. REQUIRES: the board has not changed for the step yet.
+// Steps are not shown while computer checkers wait on the bar (the one
+// entering no longer does), nor once she has borne one off. from 0 is the
+// bar. REQUIRES: the board has not changed for the step yet.
 void Game::AnimateStep(int from, int to) {
-  if (state_.ComputerBar > 0 || state_.ComputerOff > 0) return;
+  const int stillWaiting = state_.ComputerBar - (from == 0 ? 1 : 0);
+  if (stillWaiting > 0 || state_.ComputerOff > 0) return;
   const bool fromPoint = from >= 1 && from <= kPoints;
   const int departure = ComputerTop(state_, from);
   const int arrival = FreeSlot(state_, to);
@@ -46,23 +48,7 @@ void Game::AnimateStep(int from, int to) {
   state_.Board(arrival, to) = kEmpty;
 }
 
-// The rest of what the engine asks
-
 void Game::HitRemark(bool withLine) { ComputerHitRemark(persona_, withLine); }
-
-void Game::AnnounceComputerWin() { EndOfGameBox(kComputerWon, KindOfWin(kComputerWon)); }
-
-void Game::ComputerWonGame() {
-  ShowStatusLine();
-  RecordGameEnd(kComputerWon, KindOfWin(kComputerWon));
-  DrawBoard();
-  screen_.Refresh();
-}
-
-void Game::NothingToPlay() {
-  persona_.Box(103, 102, Icon::Exclamation);
-  --record_.ComputerPips;
-}
 
 // The drinks
 

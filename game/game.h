@@ -10,15 +10,14 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
-#include "engine/computer_turn.h"
-#include "engine/engine_host.h"
-#include "engine/move_table.h"
-#include "engine/variants/apply_play.h"
-#include "engine/variants/dice_left.h"
-#include "engine/variants/play_list.h"
+#include "engine/apply_play.h"
+#include "engine/decision.h"
+#include "engine/legal_plays.h"
+#include "engine/play_list.h"
 #include "game/dice.h"
-#include "game/step_tests.h"
+#include "game/player_step_check.h"
 #include "persona/persona.h"
 #include "players/game_record.h"
 #include "state/game_state.h"
@@ -44,9 +43,9 @@ struct UndoSnapshot {
   i16 UndoCount = 0;  // 4 ends the game; 5 marks the refused New Game
 };
 
-// The player's turn in Πλακωτό and Φεύγα: the steps played so far, which the
-// rules judge together with the position and the throw the turn began with.
-struct VariantTurn {
+// The player's turn: the die steps played so far, which the rules judge
+// together with the position and the throw the turn began with.
+struct PlayerTurn {
   GameState start;  // before the first step
   i16 die1 = 0;     // the throw
   i16 die2 = 0;
@@ -66,13 +65,13 @@ struct ClickState {
   // In Πλακωτό and Φεύγα only 0 and 1: a source is picked in FR1 or not.
   i16 ClickStage = 0;
   // The button of the click being handled: 1 left, 2 right. Every clearing
-  // of the candidate table sets it to 0, also in the middle of a click.
+  // of the turn sets it to 0, also in the middle of a click.
   i16 ClickButtons = 0;
-  // Πλακωτό and Φεύγα only; it starts afresh at every throw of the player's.
-  VariantTurn variantTurn;
+  // It starts afresh at every throw of the player's.
+  PlayerTurn turn;
 };
 
-class Game : private EngineHost {
+class Game {
  public:
   Game(Screen& screen, Settings& settings, std::filesystem::path dataFolder);
   // The persona and the engine hold references into the game.
@@ -130,12 +129,13 @@ class Game : private EngineHost {
   void ForgetOpeningThrow();
   void PlayComputerTurn();
   void PassTurnToComputer();
-  void ClearTable();
+  void ClearTurn();
   // Kind 1 a single game, 2 a double: the loser of a winner by bearing off
   // has borne off none.
   i16 KindOfWin(i16 winner) const;
   void EndOfGameBox(i16 winner, i16 kind);
   void RecordGameEnd(i16 winner, i16 kind);
+  void EndGame(const GameResult& result, bool motherPinned);
 
   // Dice
   void ThrowDice();
@@ -151,16 +151,14 @@ class Game : private EngineHost {
   void LeftClickPlace(int place);
   void ShowSelection(int point);
   bool CompleteStep(int mode);
-  bool RefusedByTheRules(bool first);
+  std::vector<std::vector<Step>> ReadingsOfStep(bool first);
+  bool TakenByTheRules(bool first);
   bool OneStrokeForBothDice();
   void EndOfPair();
   void EndPlayerTurn();
   void RecoverFromInconsistency();
   void MarkDieUsed(int from, int to);
-  void ApplyPlayerStep();
-  void BearOff(int from);
-  void Enter(int to);
-  void HitComputerBlot(int point);
+  void ApplyPlayerStep(std::span<const Step> steps);
   void PlayerWon();
 
   // Undo
@@ -169,7 +167,8 @@ class Game : private EngineHost {
 
   // Πλακωτό and Φεύγα: the player's clicks, the computer's turn, the end
   bool PlaysVariant() const { return state_.GameVariant != Variant::Portes; }
-  VariantTurn& VariantTurnSoFar();
+  PlayerTurn& TurnSoFar();
+  PrefixVerdict Verdict(std::span<const Step> steps);
   void VariantBoardClick(int image);
   void PickVariantSource(int point);
   void RefuseVariantClick(int textOffset);
@@ -178,26 +177,22 @@ class Game : private EngineHost {
   StepOutcome PlayVariantPlayerStep(Step step);
   void ShowVariantDiceLeft();
   int VariantAnyMoveLeft();
-  void PlayVariantComputerTurn();
-  void EndVariantGame(const GameResult& result, bool motherPinned);
+
+  // Her turn
+  void PlayHerHand(const Decision& decision);
+  void HitRemark(bool withLine);
+  void NothingToPlay();
 
   // Drawing
   void DrawBoard();
-  void AnimateStep(int from, int to) override;
-
-  // The rest of what the engine asks
-  void HitRemark(bool withLine) override;
-  void AnnounceComputerWin() override;
-  void ComputerWonGame() override;
-  void NothingToPlay() override;
+  void AnimateStep(int from, int to);
 
   Screen& screen_;
   Settings& settings_;
   const std::filesystem::path dataFolder_;
 
   GameState state_;
-  MoveTable table_;
-  Evaluation evaluation_;
+  Judge judge_;
   TableView view_;
   std::string report_;
   Random rng_;
@@ -206,8 +201,8 @@ class Game : private EngineHost {
   GameRecord record_;
   ClickState clicks_;
   std::deque<DrawnThrow> fixedThrows_;  // see FixComingThrow
-  // The legal plays of Πλακωτό and Φεύγα, for the player's clicks and the
-  // computer's choice in turn; too large for the stack.
+  // The legal plays of the player's throw, for checking the clicks; too
+  // large for the stack.
   std::unique_ptr<PlayList> plays_ = std::make_unique<PlayList>();
   i16 RandomStyle = 0;  // -1 for a game the computer plays more boldly
 

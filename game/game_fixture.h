@@ -14,7 +14,7 @@
 #include "persona/string_table.h"
 #include "players/player_log.h"
 #include "state/position_text.h"
-#include "testing/scripted_screen.h"
+#include "state/scripted_screen.h"
 
 namespace tavli {
 

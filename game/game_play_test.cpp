@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
-#include "engine/legal_turn.h"
+#include "engine/legal_plays.h"
 #include "game/game_fixture.h"
 #include "persona/fixed_texts.h"
 #include "testing/turn_pips.h"
@@ -95,7 +96,8 @@ class PipWatchingScreen : public ScriptedScreen {
   void Close() {
     const bool open = pips.IsOpen();
     if (auto wrong = pips.Close(game->State())) ADD_FAILURE() << *wrong << "\n" << game->State();
-    if (open && !KeepsTheRules(Mirrored(turnStart), Mirrored(game->State())))
+    if (open && !KeepsTheRules(turnStart, game->State(), Side::Player, turnStart.Die1,
+                               turnStart.Die2, *scratch))
       ADD_FAILURE() << "a turn of " << turnStart.Die1 << "-" << turnStart.Die2
                     << " the rules do not allow, from\n"
                     << turnStart << "to\n"
@@ -105,6 +107,7 @@ class PipWatchingScreen : public ScriptedScreen {
   const Game* game = nullptr;
   TurnPips pips;
   GameState turnStart;  // the player's, when the turn was opened
+  std::unique_ptr<PlayList> scratch = std::make_unique<PlayList>();
 };
 
 struct Variant {

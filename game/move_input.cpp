@@ -5,13 +5,11 @@
 #include <span>
 #include <string>
 
-#include "engine/legal_turn.h"
 #include "game/checker_images.h"
 #include "game/game.h"
 #include "persona/fixed_texts.h"
 #include "persona/sound_effects.h"
 #include "persona/voice_lines.h"
-#include "state/position_text.h"
 
 namespace tavli {
 
@@ -21,6 +19,23 @@ constexpr int kSlotsWithPicture = 5;
 
 int StepLength(int from, int to) {
   return from == kBarOrOff ? to : to == kBarOrOff ? kPoints + 1 - from : to - from;
+}
+
+// A clicked place as a step's end: the bar as a source, off the board as a
+// destination.
+std::int8_t StepSource(int from) {
+  return static_cast<std::int8_t>(from == kBarOrOff ? kFromTheBar : from);
+}
+std::int8_t StepDestination(int to) {
+  return static_cast<std::int8_t>(to == kBarOrOff ? kOffTheBoard : to);
+}
+
+bool LoneComputerChecker(const GameState& state, int point) {
+  return state.Board(1, point) == kComputerChecker && state.Board(2, point) == kEmpty;
+}
+
+bool ClosedToPlayer(const GameState& state, int point) {
+  return state.Board(2, point) == kComputerChecker;
 }
 
 // The die a step takes: the die of its length, else, bearing off from the
@@ -98,7 +113,7 @@ bool Game::GameNotRunning() {
     case kComputerWon: {
       EndOfGameBox(state_.GamePhase, record_.Kind);
       state_.Die1 = state_.Die2 = 0;
-      ClearTable();
+      ClearTurn();
       state_.GamePhase = kNoGame;
       return true;
     }
@@ -157,13 +172,12 @@ bool Game::CompleteStep(int mode) {
   const bool first = mode == kStepOne;
   (first ? move.FR2 : move.FR1) = 0;
   (first ? move.TO2 : move.TO1) = 0;
-  if (CheckStep(mode) != kStepAllowed || RefusedByTheRules(first)) {
+  if (CheckStep(mode) != kStepAllowed || !TakenByTheRules(first)) {
     DrawBoard();
     clicks_.ClickStage = first ? 0 : 2;
     state_.TurnFlag = 1;
     return false;
   }
-  ApplyPlayerStep();
   DrawBoard();
   screen_.Refresh();
   const int from = first ? move.FR1 : move.FR2;
@@ -173,36 +187,62 @@ bool Game::CompleteStep(int mode) {
   return true;
 }
 
-// The step tests judge a step alone; the rules also want every die played
-// that can be, and the larger die when only one of two can. A step after
-// which the turn could play fewer is refused with a beep and a word of why.
-// The rules are read with the player as the mover on the mirrored board.
-bool Game::RefusedByTheRules(bool first) {
+// The die steps the clicked step may stand for, in the order to try them:
+// the step itself, or one stroke for both dice of an ordinary throw through
+// either point on the way. Passing a lone checker of hers, the stroke hits
+// it; she asks whether the player will, and the answer picks the way.
+std::vector<std::vector<Step>> Game::ReadingsOfStep(bool first) {
   const PendingMove& move = clicks_.pending;
   const int from = first ? move.FR1 : move.FR2;
   const int to = first ? move.TO1 : move.TO2;
-  const int length = StepLength(from, to);
-  // One stroke for both dice plays them both.
-  if (state_.ThrowKind == 1 && state_.Die1 > 0 && state_.Die2 > 0 &&
-      length == state_.Die1 + state_.Die2)
-    return false;
-  DiceToPlay dice;
-  if (state_.ThrowKind == 2) {
-    dice = DiceToPlay::Thrown(state_.Die1, state_.Die2);  // the first pair of doubles
-    if (!first) dice = dice.Without(state_.Die1);
-  } else {
-    for (const int d : {state_.Die1, state_.Die2})
-      if (d > 0) dice.values[dice.count++] = d;
+  const Step whole{StepSource(from), StepDestination(to)};
+  const bool oneStroke = first && state_.ThrowKind == 1 && from > 0 && state_.Die1 > 0 &&
+                         state_.Die2 > 0 && to - from == state_.Die1 + state_.Die2;
+  if (!oneStroke) return {{whole}};
+  std::vector<std::vector<Step>> readings;
+  for (const int via : {to - state_.Die1, to - state_.Die2}) {
+    if (ClosedToPlayer(state_, via)) continue;
+    const std::vector<Step> reading{{whole.from, static_cast<std::int8_t>(via)},
+                                    {static_cast<std::int8_t>(via), whole.to}};
+    if (!LoneComputerChecker(state_, via)) {
+      readings.push_back(reading);
+      continue;
+    }
+    screen_.Beep();
+    const Answer strike = screen_.ShowMessage(
+        {persona_.Text(18), persona_.Text(26), Icon::Question, Buttons::YesNo, Answer::No});
+    if (strike == Answer::Yes) return {reading};
   }
-  const int die = DieOfStep(length, to == kBarOrOff, std::span(dice.values.data(), dice.count));
-  const Tally before = TallyOf(Mirrored(state_));
-  Tally after = before;
-  if (die == 0 || !PlayDie(after, from == kBarOrOff ? kFromTheBar : kPoints + 1 - from, die))
+  return readings;
+}
+
+// The step tests judge a step alone; the rules also want every die played
+// that can be, and the larger die when only one of two can. A step is taken,
+// and played, exactly when the turn's steps so far and it begin a legal
+// play; another is refused with a beep and a word of why.
+bool Game::TakenByTheRules(bool first) {
+  PlayerTurn& turn = TurnSoFar();
+  const std::vector<std::vector<Step>> readings = ReadingsOfStep(first);
+  if (readings.empty()) {
+    // A stroke that would hit on its only way, and the player would not.
+    persona_.screen.Beep();
+    persona_.Say(17);
     return false;
-  if (StepKeepsTheRules(before, after, dice, die)) return false;
+  }
+  for (const std::vector<Step>& reading : readings) {
+    const size_t total = turn.count + reading.size();
+    if (turn.left.count == 0 || total > turn.steps.size()) break;
+    std::array<Step, 4> all = turn.steps;
+    std::copy(reading.begin(), reading.end(), all.begin() + turn.count);
+    const PrefixVerdict verdict = Verdict(std::span(all.data(), total));
+    if (!verdict.legal) continue;
+    turn.left = verdict.diceLeft;
+    ApplyPlayerStep(reading);
+    return true;
+  }
   persona_.screen.Beep();
   persona_.screen.SetMessageLine(std::string(kPlayEveryDie.In(settings_.LangBase)));
-  return true;
+  return false;
 }
 
 // Step one went the length of both dice of an ordinary throw: the pair is
@@ -244,7 +284,7 @@ void Game::EndOfPair() {
 void Game::EndPlayerTurn() {
   clicks_.ClickStage = 0;
   state_.TurnFlag = 0;
-  ClearTable();
+  ClearTurn();
   screen_.Refresh();
   StartTheGame();
 }
@@ -259,19 +299,22 @@ void Game::RecoverFromInconsistency() {
   state_.Die2 = undo_.UndoDie2;
 }
 
-// Plays the pending step that the tests allowed: a bear-off, an entry from
+// Plays the die steps of a step the rules took: a bear-off, an entry from
 // the bar, or a step on the board, hitting a lone computer checker where it
-// lands; then the persona's remarks, and the player's win.
-void Game::ApplyPlayerStep() {
-  const PendingMove& move = clicks_.pending;
+// lands; then the persona's remarks, and the player's win. A stroke through
+// a lone checker of hers hits it on the way, but only the landing counts
+// among the player's hits.
+void Game::ApplyPlayerStep(std::span<const Step> steps) {
   PlayPickUpSound(persona_);
-  for (auto [from, to] : {std::pair{move.FR1, move.TO1}, std::pair{move.FR2, move.TO2}}) {
-    if (from > 0 && to == kBarOrOff) BearOff(from);
-    if (from == kBarOrOff && to > 0) Enter(to);
-    if (from > 0 && to > 0) {
-      HitComputerBlot(to);
-      state_.Board(PlayerTop(state_, from), from) = kEmpty;
-      state_.Board(FreeSlot(state_, to), to) = kPlayerChecker;
+  PlayerTurn& turn = clicks_.turn;
+  for (const Step& step : steps) {
+    turn.steps[turn.count++] = step;
+    const StepOutcome outcome = ApplyStep(state_, Side::Player, step);
+    if (outcome.hit && &step == &steps.back()) ++state_.TurnStats[2];
+    if (outcome.boreOff && state_.PlayerOff >= kCheckersPerSide) {
+      EndOfGameBox(kPlayerWon, KindOfWin(kPlayerWon));
+      state_.Die1 = state_.Die2 = 0;
+      ClearTurn();
     }
   }
   LeftBehindRemark(persona_, state_, state_.TurnStats[4]);
@@ -279,28 +322,7 @@ void Game::ApplyPlayerStep() {
   if (state_.PlayerOff >= kCheckersPerSide) PlayerWon();
 }
 
-void Game::BearOff(int from) {
-  ++state_.PlayerOff;
-  state_.Board(PlayerTop(state_, from), from) = kEmpty;
-  if (state_.PlayerOff < kCheckersPerSide) return;
-  EndOfGameBox(kPlayerWon, KindOfWin(kPlayerWon));
-  state_.Die1 = state_.Die2 = 0;
-  ClearTable();
-}
-
-void Game::Enter(int to) {
-  --state_.PlayerBar;
-  HitComputerBlot(to);
-  state_.Board(FreeSlot(state_, to), to) = kPlayerChecker;
-}
-
-void Game::HitComputerBlot(int point) {
-  if (state_.Board(1, point) != kComputerChecker || state_.Board(2, point) != kEmpty) return;
-  state_.Board(1, point) = kEmpty;
-  ++state_.ComputerBar;
-  ++state_.TurnStats[2];
-}
-
+// A double game when the computer has borne off none.
 void Game::PlayerWon() {
   ShowStatusLine();
   state_.GamePhase = kPlayerWon;

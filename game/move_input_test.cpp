@@ -72,6 +72,51 @@ TEST_F(MoveInput, AfterTheFirstPairOfDoublesAStrokeOfBothDiceEndsTheTurn) {
   EXPECT_EQ(Clicks().ClickStage, 0);
 }
 
+// A stroke of both dice passes a lone checker of hers on one way: she asks
+// whether the player strikes, and the answer picks the way. Yes hits it as
+// the stroke is played; No goes the other way; with the other way closed,
+// No leaves the checker where it was. (A checker she enters after a hit
+// lands on 19..24, never on 6.)
+TEST_F(MoveInput, AStrokeOverALoneCheckerAsksAndTheAnswerPicksTheWay) {
+  struct Case {
+    const char* what;
+    const char* position;
+    Answer answer;
+    bool played;
+    bool hit;
+  } cases[] = {
+      {"yes strikes on the way", "p 1:2 20:1; c 4:2 6:1 24:1; dice 3-5", Answer::Yes, true, true},
+      {"no goes by the other way", "p 1:2 20:1; c 6:1 24:1; dice 3-5", Answer::No, true, false},
+      {"no with the other way closed", "p 1:2 20:1; c 4:2 6:1 24:1; dice 3-5", Answer::No, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    GameProbe::PlayerToMove(game, c.position);
+    screen.answers = {c.answer};
+    screen.messages.clear();
+    Click(1);
+    Click(9);
+    ASSERT_FALSE(screen.messages.empty()) << c.what;
+    EXPECT_EQ(screen.messages[0].text, English(18)) << c.what;
+    EXPECT_EQ(State().Board(1, 9) == kPlayerChecker, c.played) << c.what;
+    EXPECT_EQ(State().Board(1, 6) != kComputerChecker, c.hit) << c.what;
+    if (!c.played) {
+      EXPECT_EQ(screen.messageLine, English(17)) << c.what;
+    }
+  }
+}
+
+// The point it goes to is closed: refused before any question, and nothing
+// on the way is hit.
+TEST_F(MoveInput, AStrokeToAClosedPointAsksNothingAndHitsNothing) {
+  GameProbe::PlayerToMove(game, "p 1:2; c 4:1 6:1 9:2; dice 3-5");
+  Click(1);
+  Click(9);
+  EXPECT_TRUE(screen.messages.empty());
+  EXPECT_EQ(screen.messageLine, English(7));
+  EXPECT_EQ(State().ComputerBar, 0);
+}
+
 TEST_F(MoveInput, ARightClickOnAnEntryPointEntersFromTheBar) {
   GameProbe::PlayerToMove(game, "p 19:5; c 24:2; bar 1 0; dice 3-2");
   RightClick(3);

@@ -6,7 +6,7 @@
 namespace tavli {
 
 void Game::SetUpPosition(const GameState& position) {
-  ClearTable();
+  ClearTurn();
   state_ = GameState{};
   state_.GameVariant = position.GameVariant;
   state_.Board = position.Board;

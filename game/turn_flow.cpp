@@ -1,9 +1,6 @@
 // A game from the New Game command to its end: set-up, the opening roll, the
 // computer's turn, the player passing the turn, and giving up.
-#include "engine/computer_move.h"
-#include "engine/generation.h"
 #include "game/game.h"
-#include "game/play_marks.h"
 #include "persona/coffee.h"
 #include "persona/voice_lines.h"
 #include "players/ole_date.h"
@@ -62,9 +59,10 @@ void Game::RecordGameEnd(i16 winner, i16 kind) {
     persona_.Box(154, 2, Icon::Critical);
 }
 
-// The engine's clearing and the click handling's button, in one place.
-void Game::ClearTable() {
-  ClearMoveTable(table_, state_);
+// The turn's bookkeeping starts over: a throw made now is the computer's,
+// and no click is being handled.
+void Game::ClearTurn() {
+  state_.TurnFlag = 0;
   clicks_.ClickButtons = 0;
 }
 
@@ -77,7 +75,7 @@ void Game::NewGame() {
   view_.startPageShown = false;
   screen_.Refresh();
   if (!ForfeitRunningGame()) return;
-  ClearTable();
+  ClearTurn();
   if (state_.GamePhase == kRefused) {
     state_.GamePhase = kNoGame;
     return;
@@ -140,7 +138,7 @@ void Game::OpeningRoll() {
     ThrowDice();
     playerTotal = view_.zari1 + view_.zari2;
   } while (computerTotal == playerTotal);
-  ClearTable();
+  ClearTurn();
   const bool computerBegins = computerTotal > playerTotal;
   state_.TurnFlag = computerBegins ? 0 : 1;
   screen_.ShowMessage({persona_.Text(computerBegins ? 21 : 22) + std::to_string(playerTotal) +
@@ -172,34 +170,10 @@ void Game::ForgetOpeningThrow() {
   undo_.UndoDie1 = undo_.UndoDie2 = 0;
 }
 
-// A new turn clears what the message line said in the last one; her last
-// play is marked anew once it is played.
-void Game::PlayComputerTurn() {
-  ShowStatusLine();
-  view_.lastPlay = {};
-  const GameState before = state_;
-  if (persona_.Speaks())
-    ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
-                        record_.ComputerPips);
-  if (PlaysVariant()) {
-    PlayVariantComputerTurn();
-  } else {
-    ComputerTurn turn{state_,      table_,      rng_,
-                      *this,       report_,     view_.thinkBar,
-                      evaluation_, RandomStyle, extras_[kChatterRate]};
-    PlayComputerMove(turn);
-  }
-  view_.lastPlay = ComputerPlayMarks(before, state_);
-  DrawBoard();
-  clicks_.ClickStage = 0;
-  clicks_.pending = {};
-  state_.TurnFlag = 1;
-}
-
 // The player cannot enter from the bar: the computer plays at once.
 void Game::PassTurnToComputer() {
   clicks_.ClickStage = 0;
-  ClearTable();
+  ClearTurn();
   StartTheGame();
   clicks_.ClickStage = 0;
 }
@@ -213,7 +187,7 @@ void Game::ImDone() {
   // the turn before it is no longer the last.
   if (state_.Die1 == 0 && state_.Die2 == 0) undo_.UndoDie1 = undo_.UndoDie2 = 0;
   clicks_.ClickStage = 0;
-  ClearTable();
+  ClearTurn();
   if (state_.GamePhase == kInPlay) StartTheGame();
 }
 

@@ -66,7 +66,7 @@ void Game::RestoreUndoSnapshot() {
   state_.ThrowKind = undo_.UndoThrowKind;
   clicks_.ClickStage = 0;
   clicks_.pending = {};
-  clicks_.variantTurn = {};
+  clicks_.turn = {};
   view_.lastPlay = {};
 }
 

@@ -9,7 +9,7 @@
 // every game ends and is logged as the game it was.
 #include <gtest/gtest.h>
 
-#include "engine/variants/legal_plays.h"
+#include "engine/legal_plays.h"
 #include "game/game_fixture.h"
 #include "game/variant_steps.h"
 #include "persona/fixed_texts.h"
@@ -94,7 +94,7 @@ class VariantPlayer {
     planned_ = true;
     start_ = game_.State();
     GenerateLegalPlays(start_, Side::Player, start_.Die1, start_.Die2, *plays_);
-    play_ = plays_->empty() ? VariantPlay{} : (*plays_)[Draw(rng_, plays_->size()) - 1];
+    play_ = plays_->empty() ? Play{} : (*plays_)[Draw(rng_, plays_->size()) - 1];
     next_ = 0;
   }
 
@@ -172,7 +172,7 @@ class VariantPlayer {
   std::unique_ptr<PlayList> plays_ = std::make_unique<PlayList>();
   bool planned_ = false;
   GameState start_;
-  VariantPlay play_;
+  Play play_;
   int next_ = 0;
   int undos_ = 0;
 };
@@ -205,7 +205,7 @@ void PlayWholeGames(Variant variant) {
       if (state.GamePhase != kInPlay || (state.TurnFlag == 1 && state.Die1 + state.Die2 > 0))
         screen.CloseComputerTurn();
       if (state.GamePhase == kInPlay && state.TurnFlag == 1 && state.Die1 + state.Die2 > 0 &&
-          game.Clicks().variantTurn.count == 0)
+          game.Clicks().turn.count == 0)
         screen.playerPips.Open(state);
       if (state.GamePhase != kInPlay)
         if (auto wrong = screen.playerPips.Close(state)) ADD_FAILURE() << *wrong;
@@ -218,7 +218,7 @@ void PlayWholeGames(Variant variant) {
         << "no end after " << kEventLimit << " events\n"
         << end;
     EXPECT_GT(screen.playerPips.TurnsChecked(), 3);
-    const GameResult result = VariantGameResult(end);
+    const GameResult result = GameResultOf(end);
     EXPECT_EQ(result.winner, end.GamePhase);
 
     std::vector<GameRecord> log;

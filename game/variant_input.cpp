@@ -7,7 +7,7 @@
 // names the rule of the game that refuses the rest.
 #include <algorithm>
 
-#include "engine/variants/legal_plays.h"
+#include "engine/legal_plays.h"
 #include "game/checker_images.h"
 #include "game/game.h"
 #include "game/variant_steps.h"
@@ -16,19 +16,6 @@
 #include "persona/voice_lines.h"
 
 namespace tavli {
-
-// Before the first step of the turn, the position and the dice are those of
-// now: a throw, an undo that gave one back, or no dice at all.
-VariantTurn& Game::VariantTurnSoFar() {
-  VariantTurn& turn = clicks_.variantTurn;
-  if (turn.count > 0) return turn;
-  turn.start = state_;
-  turn.die1 = state_.Die1;
-  turn.die2 = state_.Die2;
-  const bool thrown = turn.die1 > 0 && turn.die2 > 0;
-  turn.left = thrown ? DiceLeft::OfThrow(turn.die1, turn.die2) : DiceLeft{};
-  return turn;
-}
 
 // Clicks that name no place (the computer's tray, a right click on the
 // player's) change nothing. A right click drops a checker taken up.
@@ -87,7 +74,7 @@ void Game::RefuseVariantClick(int textOffset) {
 void Game::PlayVariantClick(Step click) {
   clicks_.ClickStage = 0;
   clicks_.pending = {};
-  const VariantTurn& turn = VariantTurnSoFar();
+  const PlayerTurn& turn = TurnSoFar();
   for (const ClickReading& reading : ReadingsOfClick(state_, turn.left, click))
     if (TakeVariantSteps(reading.Steps())) return;
   RefuseVariantClick(VariantRefusalText(state_, turn.left, click));
@@ -96,19 +83,18 @@ void Game::PlayVariantClick(Step click) {
 // Plays the steps when the turn's steps with them begin a legal play, and
 // then ends the game or, once the play is whole, the turn.
 bool Game::TakeVariantSteps(std::span<const Step> steps) {
-  VariantTurn& turn = clicks_.variantTurn;
+  PlayerTurn& turn = clicks_.turn;
   const size_t total = turn.count + steps.size();
   if (turn.left.count == 0 || total > turn.steps.size()) return false;
   std::array<Step, 4> all = turn.steps;
   std::copy(steps.begin(), steps.end(), all.begin() + turn.count);
-  const PrefixVerdict verdict = CheckPlayPrefix(turn.start, Side::Player, turn.die1, turn.die2,
-                                                std::span(all.data(), total), *plays_);
+  const PrefixVerdict verdict = Verdict(std::span(all.data(), total));
   if (!verdict.legal) return false;
   turn.left = verdict.diceLeft;
   for (const Step& step : steps) {
     const StepOutcome outcome = PlayVariantPlayerStep(step);
     if (outcome.result.winner != 0) {
-      EndVariantGame(outcome.result, outcome.pinnedMother);
+      EndGame(outcome.result, outcome.pinnedMother);
       return true;
     }
   }
@@ -120,8 +106,8 @@ bool Game::TakeVariantSteps(std::span<const Step> steps) {
 // A pin counts among the player's hits for the persona's remarks.
 StepOutcome Game::PlayVariantPlayerStep(Step step) {
   PlayPickUpSound(persona_);
-  const StepOutcome outcome = ApplyVariantStep(state_, Side::Player, step);
-  VariantTurn& turn = clicks_.variantTurn;
+  const StepOutcome outcome = ApplyStep(state_, Side::Player, step);
+  PlayerTurn& turn = clicks_.turn;
   turn.steps[turn.count++] = step;
   if (outcome.pinned) ++state_.TurnStats[2];
   LeftBehindRemark(persona_, state_, state_.TurnStats[4]);
@@ -136,7 +122,7 @@ StepOutcome Game::PlayVariantPlayerStep(Step step) {
 // throw is 0 once played; doubles mark none in their first two steps, then
 // play on as an ordinary throw of the same two dice.
 void Game::ShowVariantDiceLeft() {
-  const VariantTurn& turn = clicks_.variantTurn;
+  const PlayerTurn& turn = clicks_.turn;
   const auto end = turn.left.values.begin() + turn.left.count;
   if (turn.die1 == turn.die2) {
     state_.ThrowKind = turn.count >= 2 ? 1 : 2;
@@ -151,11 +137,10 @@ void Game::ShowVariantDiceLeft() {
 // "I'm Done! Your Turn" is refused while a legal play goes on from the steps
 // played, and taken before a throw.
 int Game::VariantAnyMoveLeft() {
-  const VariantTurn& turn = VariantTurnSoFar();
+  const PlayerTurn& turn = TurnSoFar();
   if (turn.left.count == 0) return kStepAllowed;
   const PrefixVerdict verdict =
-      CheckPlayPrefix(turn.start, Side::Player, turn.die1, turn.die2,
-                      std::span(turn.steps.data(), static_cast<size_t>(turn.count)), *plays_);
+      Verdict(std::span(turn.steps.data(), static_cast<size_t>(turn.count)));
   if (verdict.complete) return kStepAllowed;
   screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
   screen_.Beep();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/variants/apply_play.h"
-#include "engine/variants/fevga_plays.h"
-#include "engine/variants/side_board.h"
+#include "engine/apply_play.h"
+#include "engine/game_rules.h"
+#include "engine/side_board.h"
 
 namespace tavli {
 
@@ -77,7 +77,7 @@ int FevgaRuleRefusalText(const GameState& now, Step click) {
   const bool fromTheStart = OwnPoint(Variant::Fevga, Side::Player, click.from) == kOwnStart;
   if (fromTheStart && before.own[kOwnStart] < before.Checkers() && !firstHasPassed) return 195;
   GameState after = now;
-  ApplyVariantStep(after, Side::Player, click);
+  ApplyStep(after, Side::Player, click);
   const SideBoard board = SideBoardOf(after, Side::Player);
   PointMask occupied = 0;
   for (int k = 1; k <= kPoints; ++k)

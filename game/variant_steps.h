@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/variants/dice_left.h"
-#include "engine/variants/play_list.h"
+#include "engine/play.h"
+#include "engine/play_list.h"
 #include "state/game_state.h"
 
 namespace tavli {

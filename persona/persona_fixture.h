@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "persona/persona.h"
-#include "testing/scripted_screen.h"
+#include "state/scripted_screen.h"
 
 namespace tavli {
 

@@ -88,8 +88,7 @@ std::vector<std::string> AllResourceNames() {
   for (int k = 1; k <= kLandingSounds; ++k) names.push_back(LandingSound(k));
   for (int k = 1; k <= kCupSounds; ++k) names.push_back(CupSound(k));
   for (int k = 1; k <= kSipSounds; ++k) names.push_back(SipSound(k));
-  for (Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
-    names.push_back(FormWeights(variant));
+  for (Variant variant : kVariants) names.push_back(FormWeights(variant));
 
   for (int langBase : {int{kGreekBase}, int{kEnglishBase}}) {
     for (const std::string& clip : VoiceClipNames()) names.push_back(VoicePath(langBase, clip));

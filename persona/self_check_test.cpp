@@ -53,10 +53,10 @@ TEST(TextTableCheck, NamesEachBrokenRule) {
     std::string expected;
   } cases[] = {
       {[](auto& t) { t.erase(kGreekBase + 57); }, "Greek text 57 is missing"},
-      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 219 is missing"},
+      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 289 is missing"},
       {[](auto& t) { t[kEnglishBase + 1] = ""; }, "English text 1 is empty"},
       {[](auto& t) { t.emplace(kGreekBase + kLastOffset + 1, "x"); },
-       "text number 320 belongs to no language"},
+       "text number 390 belongs to no language"},
       {[](auto& t) { t.emplace(kGreekBase, "x"); }, "text number 100 belongs to no language"},
   };
   for (const auto& c : cases) {
@@ -105,6 +105,19 @@ TEST_F(CopiedResourceFolder, OneChangedByteFailsOnTheChecksum) {
   const Problems problems = ResourceFolderProblems(folder_);
   EXPECT_EQ(problems.size(), 1u) << Joined(problems);
   EXPECT_TRUE(AnyMentions(problems, "tavli2.jpg: checksum")) << Joined(problems);
+}
+
+// Her weights in form are checked apart: without them the game still runs,
+// with her usual skill.
+TEST_F(CopiedResourceFolder, ADamagedWeightsFileFailsItsOwnCheckAlone) {
+  EXPECT_EQ(Joined(FormWeightsProblems(folder_)), "");
+  std::string bytes = Read("form_fevga.weights");
+  bytes[bytes.size() / 2] ^= 0x01;
+  Overwrite("form_fevga.weights", bytes);
+  EXPECT_EQ(Joined(ResourceFolderProblems(folder_)), "");
+  const Problems problems = FormWeightsProblems(folder_);
+  EXPECT_EQ(problems.size(), 1u) << Joined(problems);
+  EXPECT_TRUE(AnyMentions(problems, "form_fevga.weights: checksum")) << Joined(problems);
 }
 
 TEST_F(CopiedResourceFolder, AShorterFileFailsOnTheSize) {

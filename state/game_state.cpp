@@ -142,4 +142,58 @@ int ComputerPipCount(const GameState& state) {
          kFromTheBar * std::max<int>(state.ComputerBar, 0);
 }
 
+GameState Mirrored(const GameState& state) {
+  GameState mirrored = state;
+  for (int point = 1; point <= kPoints; ++point)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const i16 cell = state.Board(slot, kPoints + 1 - point);
+      mirrored.Board(slot, point) = cell == kPlayerChecker     ? kComputerChecker
+                                    : cell == kComputerChecker ? kPlayerChecker
+                                                               : cell;
+    }
+  mirrored.PlayerBar = state.ComputerBar;
+  mirrored.ComputerBar = state.PlayerBar;
+  mirrored.PlayerOff = state.ComputerOff;
+  mirrored.ComputerOff = state.PlayerOff;
+  return mirrored;
+}
+
+std::optional<std::string> BrokenInvariant(const GameState& state) {
+  const bool pinsAllowed = state.GameVariant == Variant::Plakoto;
+  for (int point = 0; point <= kPoints + 1; ++point) {
+    // Above a pinned checker the stack is its pinner's.
+    const bool pinned = pinsAllowed && PinnedCodeAt(state, point) != kEmpty;
+    const i16 side = state.Board(pinned ? 2 : 1, point);
+    bool ended = side == kEmpty;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const i16 cell = state.Board(slot, point);
+      // Only a broken position pays for its message.
+      auto at = [&](std::string what) {
+        return what.append(" point ")
+            .append(std::to_string(point))
+            .append(" slot ")
+            .append(std::to_string(slot));
+      };
+      if (cell != kEmpty && (point == 0 || point == kPoints + 1))
+        return at("a checker off the board at");
+      if (cell > kComputerChecker || cell < kEmpty) return at("a mark left at");
+      if (cell == kEmpty)
+        ended = true;
+      else if (ended)
+        return at("a gap below");
+      else if (cell != side && !(pinned && slot == 1))
+        return at("both sides on");
+    }
+  }
+  for (int slot = 0, point = 0; point <= kPoints + 1; ++point)
+    if (state.Board(slot, point) != kEmpty) return "slot 0 is used";
+  if (state.GameVariant != Variant::Portes && (state.PlayerBar != 0 || state.ComputerBar != 0))
+    return "a checker on the bar in a game without one";
+  if (PlayerCheckerCount(state) != kCheckersPerSide)
+    return "the player has " + std::to_string(PlayerCheckerCount(state)) + " checkers";
+  if (ComputerCheckerCount(state) != kCheckersPerSide)
+    return "the computer has " + std::to_string(ComputerCheckerCount(state)) + " checkers";
+  return std::nullopt;
+}
+
 }  // namespace tavli

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "state/variant.h"
 
@@ -96,6 +98,16 @@ int CheckersOn(const GameState& state, int point, i16 code);
 // Checkers of each side on the board plus bar plus borne off.
 int PlayerCheckerCount(const GameState& state);
 int ComputerCheckerCount(const GameState& state);
+
+// The board mirrored for the other side: point p becomes 25 - p and the
+// sides swap, so the player's position of Πόρτες can be played by the
+// computer's judgement.
+GameState Mirrored(const GameState& state);
+
+// What is wrong with the position, or nothing: fifteen checkers a side,
+// no gaps in a stack, one side per point but for a pinned checker under its
+// pinner in Πλακωτό, no marks left behind, no bar outside Πόρτες.
+std::optional<std::string> BrokenInvariant(const GameState& state);
 
 // The pips a side still has to travel to bear every checker off, along its
 // route in the state's game: a checker counts its distance past the last

@@ -32,15 +32,6 @@ std::optional<GameState> PositionFromText(std::string_view text, std::string* er
 std::string ToText(const GameState& state);
 std::optional<GameState> FromText(std::string_view text, std::string* error = nullptr);
 
-// The board mirrored for the other side: point p becomes 25 - p and the
-// sides swap, so the player's position can be played by the computer's code.
-GameState Mirrored(const GameState& state);
-
-// What is wrong with the position, or nothing: fifteen checkers a side,
-// no gaps in a stack, one side per point but for a pinned checker under its
-// pinner in Πλακωτό, no marks left behind, no bar outside Πόρτες.
-std::optional<std::string> BrokenInvariant(const GameState& state);
-
 // An ASCII drawing of the board with bars, trays and dice.
 std::ostream& operator<<(std::ostream& out, const GameState& state);
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "state/dice_rules.h"
-
 namespace tavli {
 namespace {
 
@@ -34,29 +32,6 @@ TEST(Random, AFairDieShowsEveryFaceAndNothingElse) {
   }
   EXPECT_EQ(seen[0] + seen[7], 0);
   for (int face = 1; face <= 6; ++face) EXPECT_GT(seen[face], 800) << face;
-}
-
-TEST(BarDoublesRule, DoublesWhileTheComputerWaitsOnTheBarBecomeAnOrdinaryThrow) {
-  const int expectedFirstDie[] = {0, 3, 3, 2, 3, 4, 5};  // by the die thrown: 1-1 -> 3-1, ...
-  for (int die = 1; die <= 6; ++die) {
-    GameState s;
-    s.Die1 = s.Die2 = static_cast<i16>(die);
-    s.ComputerBar = 1;
-    ApplyBarDoublesRule(s);
-    EXPECT_EQ(s.Die1, expectedFirstDie[die]) << die;
-    EXPECT_EQ(s.Die2, die);
-  }
-}
-
-TEST(BarDoublesRule, LeavesDoublesAloneWithoutAComputerCheckerOnTheBarOrWhenBearingOff) {
-  GameState s;
-  s.Die1 = s.Die2 = 6;
-  ApplyBarDoublesRule(s);
-  EXPECT_EQ(s.Die1, 6);
-  s.ComputerBar = 1;
-  s.ComputerBearing = 1;
-  ApplyBarDoublesRule(s);
-  EXPECT_EQ(s.Die1, 6);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Reading the options of tavli-train and tavli-match: "--name value" pairs,
+// Reading the options of tavli-train: "--name value" pairs,
 // each at most once.
 #pragma once
 

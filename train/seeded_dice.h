@@ -1,4 +1,4 @@
-// The trainer's and the matches' own source of chance: SplitMix64, whose
+// The trainer's own source of chance: SplitMix64, whose
 // output is fixed by its definition, so a seed gives the same games with any
 // standard library.
 #pragma once

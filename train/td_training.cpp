@@ -1,6 +1,7 @@
 #include "train/td_training.h"
 
-#include "engine/form/form_choice.h"
+#include "engine/apply_play.h"
+#include "engine/legal_plays.h"
 
 namespace tavli {
 
@@ -9,9 +10,6 @@ namespace {
 // Scale of the first weights: small enough that no hidden unit starts out
 // saturated by the hundred-odd inputs a position sets.
 constexpr float kInitialScale = 0.1f;
-
-// The chances of a position seen by the other side.
-FormChances OtherSide(const FormChances& c) { return {1 - c.win, c.loseDouble, c.winDouble}; }
 
 FormChances Blend(const FormChances& a, const FormChances& b, float weightOfB) {
   const auto mix = [&](float x, float y) { return (1 - weightOfB) * x + weightOfB * y; };
@@ -29,7 +27,12 @@ FormNetwork UntrainedNetwork(Variant variant, int hidden, std::uint64_t seed) {
 }
 
 TdTraining::TdTraining(FormNetwork& network, std::uint64_t seed, TrainingOptions options)
-    : network_(network), dice_(seed), options_(options), hidden_(network.Hidden()) {}
+    : network_(network),
+      dice_(seed),
+      options_(options),
+      plays_(std::make_unique<PlayList>()),
+      appraisals_(kPlayCapacity),
+      hidden_(network.Hidden()) {}
 
 void TdTraining::PlayGame() {
   const Variant variant = network_.variant;
@@ -40,15 +43,10 @@ void TdTraining::PlayGame() {
   int won = 0;
   for (int turn = 0; turn < kTrainingTurnLimit && won == 0; ++turn, mover = Opponent(mover)) {
     const int die1 = dice_.Die(), die2 = dice_.Die();
-    positions_.List(state, mover, die1, die2);
-    FormPosition after;
-    if (positions_.empty()) {
-      after = FormPositionOf(state, Opponent(mover));
-    } else {
-      const int best = ChooseFormPosition(network_, positions_.AllAfter());
-      after = positions_.After(best);
-      positions_.Play(best, state);
-    }
+    GenerateLegalPlays(state, mover, die1, die2, *plays_);
+    const int best = AppraisePlays(network_, state, mover, *plays_, appraisals_);
+    if (best >= 0) ApplyPlay(state, mover, (*plays_)[best]);
+    const FormPosition after = FormPositionOf(state, Opponent(mover));
     EncodeFormInputs(after, variant, chosen_.emplace_back());
     won = PointsWonByLastMover(after, variant);
   }
@@ -62,7 +60,7 @@ void TdTraining::PlayGame() {
   FormChances next = {0, 0, won == 2 ? 1.0f : 0.0f};  // the loser is to move
   FormChances returnAfter = next;
   for (int t = count - 2; t >= 0; --t) {
-    targets[t] = OtherSide(Blend(next, returnAfter, options_.lambda));
+    targets[t] = TurnedRound(Blend(next, returnAfter, options_.lambda));
     returnAfter = targets[t];
     next = network_.Evaluate(chosen_[t]);
   }

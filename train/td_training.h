@@ -7,10 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "engine/form/form_network.h"
-#include "engine/form/legal_positions.h"
+#include "engine/form/form_judgement.h"
+#include "engine/play_list.h"
 #include "train/seeded_dice.h"
 
 namespace tavli {
@@ -36,7 +37,8 @@ class TdTraining {
   FormNetwork& network_;
   SeededDice dice_;
   TrainingOptions options_;
-  LegalPositions positions_;
+  std::unique_ptr<PlayList> plays_;  // large: kept off the stack, made once
+  std::vector<Appraisal> appraisals_;
   std::vector<ActiveInputs> chosen_;  // the positions chosen in this game, in order
   std::vector<float> hidden_;
 };

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "players/player_log.h"
-#include "testing/scripted_screen.h"
+#include "state/scripted_screen.h"
 #include "ui/side_window_services.h"
 
 namespace tavli {

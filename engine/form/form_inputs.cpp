@@ -68,7 +68,7 @@ int FormInputCount(Variant variant) {
 void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInputs& inputs) {
   InputWriter writer(inputs);
   for (int side = 0; side < 2; ++side) {
-    const OwnStacks& own = position.checkers[side];
+    const OwnCounts& own = position.checkers[side];
     int pips = kOwnBar * own[kOwnBar];
     for (int k = 1; k <= kPoints; ++k) {
       writer.Stack((k - 1) * kInputsPerStack, own[k]);
@@ -83,7 +83,7 @@ void EncodeFormInputs(const FormPosition& position, Variant variant, ActiveInput
     }
     if (HasPins(variant)) {
       for (int k = 1; k <= kPoints; ++k)
-        if (position.pinned[side] & (1u << k)) writer.Set(k - 1, 1);
+        if (position.pinned[side] & Bit(k)) writer.Set(k - 1, 1);
       writer.Set(kPoints, ThrowsThatLand(position, 1 - side, true) / kThrows);
       writer.NextBlock(kPoints + 1);
     }

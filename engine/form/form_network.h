@@ -29,6 +29,11 @@ inline float Equity(const FormChances& chances) {
   return 2 * chances.win - 1 + chances.winDouble - chances.loseDouble;
 }
 
+// The same chances seen by the other side.
+inline FormChances TurnedRound(const FormChances& chances) {
+  return {1 - chances.win, chances.loseDouble, chances.winDouble};
+}
+
 struct FormNetwork {
   // All weights zero. REQUIRES: 1 <= hidden <= kMaxFormHidden.
   FormNetwork(Variant variant, int hidden);

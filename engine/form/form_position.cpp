@@ -4,22 +4,18 @@
 
 namespace tavli {
 
+// The side board counts the opponent on the mover's own points; here it has
+// its own numbering.
 FormPosition FormPositionOf(const GameState& state, Side toMove) {
+  const SideBoard board = SideBoardOf(state, toMove);
   FormPosition position;
-  const Side sides[2] = {toMove, Opponent(toMove)};
-  for (int i = 0; i < 2; ++i) {
-    const Side side = sides[i];
-    const i16 code = CellCode(side);
-    OwnStacks& own = position.checkers[i];
-    for (int point = 1; point <= kPoints; ++point) {
-      const int k = OwnPoint(state.GameVariant, side, point);
-      own[k] = static_cast<std::int8_t>(CheckersOn(state, point, code));
-      if (PinnedCodeAt(state, point) == code) position.pinned[i] |= 1u << k;
-    }
-    const bool player = side == Side::Player;
-    own[0] = static_cast<std::int8_t>(player ? state.PlayerOff : state.ComputerOff);
-    own[kOwnBar] = static_cast<std::int8_t>(player ? state.PlayerBar : state.ComputerBar);
-  }
+  position.checkers[0] = board.own;
+  OwnCounts& other = position.checkers[1];
+  other[0] = board.opp[0];
+  other[kOwnBar] = board.opp[kOwnBar];
+  for (int k = 1; k <= kPoints; ++k) other[OpponentOwnPoint(board.variant, k)] = board.opp[k];
+  position.pinned[0] = board.moverPinned;
+  position.pinned[1] = InOpponentNumbering(board.variant, board.opponentPinned);
   return position;
 }
 
@@ -31,8 +27,8 @@ FormPosition Swapped(const FormPosition& position) {
 }
 
 int PointsWonByLastMover(const FormPosition& position, Variant variant) {
-  const OwnStacks& loser = position.checkers[0];
-  if (variant == Variant::Plakoto && (position.pinned[0] & (1u << kPoints))) return 2;
+  const OwnCounts& loser = position.checkers[0];
+  if (variant == Variant::Plakoto && (position.pinned[0] & Bit(kPoints))) return 2;
   if (position.checkers[1][0] < kCheckersPerSide) return 0;
   return loser[0] == 0 ? 2 : 1;
 }

@@ -7,7 +7,9 @@
 namespace tavli {
 
 // Every checker off is one the opponent has to match.
-int BorneOffBonus(const TurnFacts&, const PlayFacts& play) { return kBorneOff * play.after[0]; }
+int BorneOffBonus(const TurnFacts&, const PlayFacts& play) {
+  return kCheckerBorneOff * play.after[0];
+}
 
 // Pips played inside the home quarter while checkers are still outside are
 // pips the stragglers did not get.

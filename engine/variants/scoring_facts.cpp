@@ -25,8 +25,7 @@ TurnFacts::TurnFacts(const SideBoard& board) : before(board) {
     opponentReach = ReachDown(InOpponentNumbering(board.variant, opponentPoints), 6);
 }
 
-PlayFacts::PlayFacts(const TurnFacts& turn, const VariantPlay& play)
-    : after(play.after), mine(play.mine) {
+PlayFacts::PlayFacts(const TurnFacts& turn, const Play& play) : after(play.after), mine(play.mine) {
   // The mover's lone checker on a point of its own pinned one is pinned, not a pinner.
   if (turn.before.variant == Variant::Plakoto) pins = turn.opponentLone & mine;
   made = play.twoOrMore | pins;

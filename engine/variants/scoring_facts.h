@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/play_list.h"
 #include "engine/report_text.h"
-#include "engine/variants/play_list.h"
 
 namespace tavli {
 
@@ -36,7 +36,7 @@ struct TurnFacts {
 };
 
 struct PlayFacts {
-  PlayFacts(const TurnFacts& turn, const VariantPlay& play);
+  PlayFacts(const TurnFacts& turn, const Play& play);
 
   const OwnCounts& after;
   PointMask mine = 0;           // own points the mover stands on (1..24)

@@ -1,7 +1,7 @@
 #include "engine/variants/variant_move.h"
 
+#include "engine/legal_plays.h"
 #include "engine/report_text.h"
-#include "engine/variants/legal_plays.h"
 #include "engine/variants/variant_scoring.h"
 #include "engine/variants/variant_selection.h"
 

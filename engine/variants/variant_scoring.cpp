@@ -7,7 +7,7 @@ namespace tavli {
 
 namespace {
 
-void AppendSteps(std::string& report, const VariantPlay& play) {
+void AppendSteps(std::string& report, const Play& play) {
   for (const Step& step : play.Steps()) {
     AppendPieces(report, " ", int{step.from}, "-");
     if (step.to == kOffTheBoard)
@@ -24,7 +24,7 @@ void ScoreVariantPlays(const GameState& state, Side side, PlayList& plays, std::
   const TurnFacts turn(before);
   const bool fevga = state.GameVariant == Variant::Fevga;
   for (int i = 0; i < plays.size(); ++i) {
-    VariantPlay& play = plays[i];
+    Play& play = plays[i];
     if (report) {
       AppendPieces(*report, i + 1, ":");
       AppendSteps(*report, play);

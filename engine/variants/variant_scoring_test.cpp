@@ -7,11 +7,11 @@
 
 #include <sstream>
 
+#include "engine/game_rules.h"
+#include "engine/plays_fixture.h"
 #include "engine/variants/fevga_terms.h"
-#include "engine/variants/plakoto_plays.h"
 #include "engine/variants/plakoto_terms.h"
 #include "engine/variants/race_terms.h"
-#include "engine/variants/variant_fixture.h"
 #include "engine/variants/variant_move.h"
 #include "engine/variants/variant_selection.h"
 
@@ -19,8 +19,8 @@ namespace tavli {
 namespace {
 
 // A play that leaves the computer's checkers as they stand in after.
-VariantPlay PlayLeaving(const GameState& after) {
-  VariantPlay play;
+Play PlayLeaving(const GameState& after) {
+  Play play;
   play.after = SideBoardOf(after, Side::Computer).own;
   for (int k = 1; k <= kPoints; ++k) {
     if (play.after[k] > 0) play.mine |= Bit(k);
@@ -65,15 +65,15 @@ TEST(VariantTerms, EachTermPrefersWhatItsCommentSays) {
     auto position = [&](std::string_view text) { return Pos(std::string(text) + variant); };
     const SideBoard board = SideBoardOf(position(c.before), Side::Computer);
     const TurnFacts turn(board);
-    const VariantPlay better = PlayLeaving(position(c.better));
-    const VariantPlay worse = PlayLeaving(position(c.worse));
+    const Play better = PlayLeaving(position(c.better));
+    const Play worse = PlayLeaving(position(c.worse));
     EXPECT_GT(c.value(turn, PlayFacts(turn, better)), c.value(turn, PlayFacts(turn, worse)))
         << c.term;
   }
 }
 
 TEST(VariantChoice, TheComputerPinsWhatItCanAndPinsTheMotherAboveAll) {
-  VariantFixture f;
+  PlaysFixture f;
   Random rng(1);
   // Given a lone player's checker six pips from the computer's start
   const GameState pin = Pos("p 1:14 18:1; c 24:15; variant plakoto");
@@ -89,7 +89,7 @@ TEST(VariantChoice, TheComputerPinsWhatItCanAndPinsTheMotherAboveAll) {
 
 // "c: steps | Name value ... = score", one line per play, as the report writes them.
 TEST(VariantReport, EveryPlayLineSumsItsTermsToItsScoreAndTheChoiceIsNamed) {
-  VariantFixture f;
+  PlaysFixture f;
   for (std::string_view position : {"p 1:13 20:1 22:1; c 24:2 13:13; variant plakoto",
                                     "p 1:15; c 13:13 21:1 23:1; variant fevga"}) {
     Random rng(3);

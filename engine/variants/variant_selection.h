@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/variants/play_list.h"
+#include "engine/play_list.h"
 #include "state/random.h"
 
 namespace tavli {

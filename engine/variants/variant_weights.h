@@ -33,7 +33,7 @@ inline constexpr int kBlockedLanding    = 2;    // per checker and opposing poin
 
 // Both.
 inline constexpr int kOutsidePip        = 4;    // per pip the checkers outside home still have to go to reach it
-inline constexpr int kBorneOff          = 12;   // per checker borne off
+inline constexpr int kCheckerBorneOff          = 12;   // per checker borne off
 inline constexpr int kHomeChecker       = 1;    // per checker in the home quarter
 inline constexpr int kStackLimit        = 3;    // checkers on a point before it counts as a stack
 inline constexpr int kStackedChecker    = 3;    // per checker over the limit, the start excluded

@@ -1,0 +1,48 @@
+#include <bit>
+
+#include "engine/game_rules.h"
+
+namespace tavli {
+
+namespace {
+
+constexpr PointMask kStartingQuarter = 0x1F80000;  // own points 19..24
+
+PointMask OpponentCheckers(const SideBoard& board) {
+  PointMask mask = 0;
+  for (int k = 1; k <= kPoints; ++k)
+    if (board.opp[k] > 0) mask |= Bit(k);
+  return mask;
+}
+
+// Six points in a row along the opponent's way, in its own numbering, with
+// none of its checkers ahead of (below) the lowest such row.
+bool PrimesAll(PointMask occupied, PointMask opponentInTheirNumbering) {
+  const PointMask held = InOpponentNumbering(Variant::Fevga, occupied);
+  PointMask rowStarts = held;
+  for (int i = 1; i < 6; ++i) rowStarts &= held >> i;
+  if (rowStarts == 0) return false;
+  const PointMask ahead = Bit(std::countr_zero(rowStarts)) - 1;
+  return (opponentInTheirNumbering & ahead) == 0;
+}
+
+}  // namespace
+
+FevgaRules::FevgaRules(const SideBoard& board)
+    : closed(OpponentCheckers(board)),
+      opponentInTheirNumbering(InOpponentNumbering(Variant::Fevga, closed)) {}
+
+bool FevgaRules::Allows(const SearchWork& work) const {
+  return !HoldsWholeStartingQuarter(work.occupied) &&
+         !PrimesAll(work.occupied, opponentInTheirNumbering);
+}
+
+bool HoldsWholeStartingQuarter(PointMask occupied) {
+  return (occupied & kStartingQuarter) == kStartingQuarter;
+}
+
+bool PrimesEveryOpposingChecker(PointMask occupied, const SideBoard& board) {
+  return PrimesAll(occupied, InOpponentNumbering(Variant::Fevga, OpponentCheckers(board)));
+}
+
+}  // namespace tavli

@@ -1,0 +1,211 @@
+#include "game/player_step_check.h"
+
+#include "persona/fixed_texts.h"
+
+namespace tavli {
+
+namespace {
+
+// A point the player may not land on: two or more computer checkers.
+bool ClosedToPlayer(const GameState& state, int point) {
+  return state.Board(2, point) == kComputerChecker;
+}
+
+bool PlayerCheckerOn(const GameState& state, int point) {
+  return state.Board(1, point) == kPlayerChecker;
+}
+
+// One run of the tests. A refusal beeps and, unless it names a box, says its
+// text in the message line; the tests marked "while allowed" are skipped
+// once the result is no longer kStepAllowed.
+class PlayerStepCheck {
+ public:
+  PlayerStepCheck(const GameState& state, const PendingMove& move, Persona& persona)
+      : state_(state), move_(move), persona_(persona) {}
+
+  int AnyMoveLeft();
+  int CanEnter();
+  int Step(int mode);
+
+ private:
+  bool Allowed() const { return result_ == kStepAllowed; }
+  void Refuse(int textOffset) {
+    result_ = kStepRefused;
+    persona_.screen.Beep();
+    persona_.Say(textOffset);
+  }
+  void RefuseWhileAllowed(int textOffset) {
+    if (Allowed()) Refuse(textOffset);
+  }
+
+  bool SilentRefusal() const;
+  bool BearingOffTooEarly() const;
+  bool BothClicksOnTray() const;
+  bool BearOffDieMisfits(int from, int to) const;
+  void OneStrokeStep();
+  void BoardStepOne();
+  void BoardStepTwo();
+  void BearOffStep(int from, int to);
+  void MovingWhileOnBar();
+  void EntryStep(int from, int to);
+  void BarTests();
+
+  const GameState& state_;
+  const PendingMove& move_;
+  Persona& persona_;
+  int result_ = kStepAllowed;
+};
+
+int PlayerStepCheck::AnyMoveLeft() {
+  if (state_.PlayerBar >= 1) return kStepAllowed;
+  // Bearing off and entering are not looked at.
+  for (int die : {state_.Die1, state_.Die2}) {
+    if (die == 0) continue;
+    for (int point = 1; point <= 23; ++point) {
+      const int ps = PointState(state_, point);
+      if (ps != kPointClosed && ps != kPointPlayerBlot) continue;
+      if (point + die <= kPoints && !ClosedToPlayer(state_, point + die)) {
+        persona_.screen.ShowMessage({persona_.Text(155), persona_.Text(27)});
+        persona_.screen.Beep();
+        return kStepRefused;
+      }
+    }
+  }
+  return kStepAllowed;
+}
+
+int PlayerStepCheck::CanEnter() {
+  if (state_.PlayerBar > 0) BarTests();
+  return result_;
+}
+
+bool PlayerStepCheck::SilentRefusal() const {
+  return (move_.FR1 >= 19 && move_.TO1 == 0) || (move_.FR2 >= 19 && move_.TO2 == 0) ||
+         (move_.FR1 == kBarOrOff && move_.TO1 == 0) || (move_.FR2 == kBarOrOff && move_.TO2 == 0);
+}
+
+bool PlayerStepCheck::BearingOffTooEarly() const {
+  return (PlayerPointsUpTo(state_, 18) > 0 || state_.PlayerBar > 0) &&
+         (move_.TO1 < 0 || move_.TO2 < 0);
+}
+
+bool PlayerStepCheck::BothClicksOnTray() const {
+  return (move_.TO1 < 0 && move_.FR1 <= 0) || (move_.TO2 < 0 && move_.FR2 <= 0);
+}
+
+// Bearing off from above the lowest occupied point needs the exact die.
+bool PlayerStepCheck::BearOffDieMisfits(int from, int to) const {
+  return to < 0 && PlayerPointsUpTo(state_, from - 1) > 0 && 25 - state_.Die1 != from &&
+         25 - state_.Die2 != from;
+}
+
+// One checker plays both dice of an ordinary throw: one of the two points
+// on the way must be open. Which way it goes is the rules' to say.
+void PlayerStepCheck::OneStrokeStep() {
+  if (ClosedToPlayer(state_, move_.TO1 - state_.Die1) &&
+      ClosedToPlayer(state_, move_.TO1 - state_.Die2))
+    Refuse(17);
+}
+
+void PlayerStepCheck::BoardStepOne() {
+  const int distance = move_.TO1 - move_.FR1;
+  const int bothDice = state_.Die1 + state_.Die2;
+  if (move_.FR1 >= move_.TO1) RefuseWhileAllowed(5);
+  if (distance == bothDice && state_.ThrowKind == 1) OneStrokeStep();
+  if (distance == bothDice && state_.ThrowKind == 2) Refuse(16);
+  if (distance != state_.Die1 && distance != state_.Die2 && distance != bothDice)
+    RefuseWhileAllowed(6);
+  if (ClosedToPlayer(state_, move_.TO1)) RefuseWhileAllowed(7);
+  if (!PlayerCheckerOn(state_, move_.FR1)) RefuseWhileAllowed(8);
+}
+
+// One stroke for both dice is not possible as step two.
+void PlayerStepCheck::BoardStepTwo() {
+  const int distance = move_.TO2 - move_.FR2;
+  if (move_.FR2 >= move_.TO2) RefuseWhileAllowed(5);
+  if (distance == state_.Die1 + state_.Die2 && state_.ThrowKind == 2) Refuse(16);
+  if (distance != state_.Die1 && distance != state_.Die2) RefuseWhileAllowed(6);
+  if (ClosedToPlayer(state_, move_.TO2)) RefuseWhileAllowed(7);
+  if (!PlayerCheckerOn(state_, move_.FR2)) RefuseWhileAllowed(8);
+}
+
+// A bear-off, or a step without a destination.
+void PlayerStepCheck::BearOffStep(int from, int to) {
+  if (to >= 1 || state_.PlayerBar > 0) return;
+  if (!PlayerCheckerOn(state_, from)) RefuseWhileAllowed(8);
+  if (state_.Die1 < 25 - from && state_.Die2 < 25 - from) RefuseWhileAllowed(6);
+}
+
+void PlayerStepCheck::MovingWhileOnBar() {
+  if (!Allowed() || state_.PlayerBar <= 0 || move_.FR1 == kBarOrOff || move_.FR2 == kBarOrOff)
+    return;
+  persona_.screen.ShowMessage({persona_.Text(9), persona_.Text(2)});
+  persona_.Say(9);
+  result_ = kStepRefused;
+  persona_.screen.Beep();
+}
+
+void PlayerStepCheck::EntryStep(int from, int to) {
+  if (from != kBarOrOff || to <= 0 || state_.PlayerBar <= 0) return;
+  if (to != state_.Die1 && to != state_.Die2) RefuseWhileAllowed(10);
+  if (ClosedToPlayer(state_, to)) RefuseWhileAllowed(7);
+}
+
+// A die of 0 names point 0, which is never closed.
+void PlayerStepCheck::BarTests() {
+  auto cannotEnter = [&](int textOffset) {
+    if (!Allowed()) return;
+    persona_.screen.Beep();
+    persona_.screen.ShowMessage(
+        {persona_.Text(textOffset), std::string(kBarTestTitle), Icon::Critical});
+    result_ = kCannotEnter;
+  };
+  const bool die1Closed = ClosedToPlayer(state_, state_.Die1);
+  const bool die2Closed = ClosedToPlayer(state_, state_.Die2);
+  if (die1Closed && die2Closed) cannotEnter(11);
+  if (state_.Die1 == 0 && die2Closed) cannotEnter(12);
+  if (state_.Die2 == 0 && die1Closed) cannotEnter(12);
+}
+
+int PlayerStepCheck::Step(int mode) {
+  if (SilentRefusal()) {
+    persona_.screen.Beep();
+    return kStepRefused;
+  }
+  if (BearingOffTooEarly()) {
+    Refuse(5);
+    return result_;
+  }
+  if (BothClicksOnTray()) {
+    Refuse(25);
+    return result_;
+  }
+  if (BearOffDieMisfits(move_.FR1, move_.TO1) || BearOffDieMisfits(move_.FR2, move_.TO2)) {
+    Refuse(135);
+    return result_;
+  }
+  if (mode == kStepOne) {
+    if (move_.FR1 > 0 && move_.TO1 > 0 && state_.PlayerBar <= 0) BoardStepOne();
+    BearOffStep(move_.FR1, move_.TO1);
+  } else {
+    if (move_.FR2 > 0 && move_.TO2 > 0 && state_.PlayerBar <= 0) BoardStepTwo();
+    BearOffStep(move_.FR2, move_.TO2);
+  }
+  MovingWhileOnBar();
+  EntryStep(move_.FR1, move_.TO1);
+  EntryStep(move_.FR2, move_.TO2);
+  if (state_.PlayerBar == 0 && (move_.FR1 == kBarOrOff || move_.FR2 == kBarOrOff)) Refuse(13);
+  if (state_.PlayerBar > 0) BarTests();
+  return result_;
+}
+
+}  // namespace
+
+int CheckPlayerStep(int mode, const GameState& state, const PendingMove& move, Persona& persona) {
+  PlayerStepCheck tests(state, move, persona);
+  if (mode == kAnyMoveLeft) return tests.AnyMoveLeft();
+  if (mode == kCanEnter) return tests.CanEnter();
+  return tests.Step(mode);
+}
+
+}  // namespace tavli
