@@ -18,6 +18,14 @@ void PrintSide(std::ostream& out, const char* side, const InfosColumn& column) {
       << column[kDoublesShareLabel] << '\n';
 }
 
+void PrintWinsBySkill(std::ostream& out, const InfosLabels& infos) {
+  for (const Skill skill : {Skill::Usual, Skill::InForm}) {
+    const int k = static_cast<int>(skill);
+    out << "skill " << SkillName(skill) << " you-wins " << infos.UsWinBySkill[k] << " cpu-wins "
+        << infos.ComWinBySkill[k] << '\n';
+  }
+}
+
 void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
   out << "last ";
   if (const auto& last = infos.LastGame) {
@@ -50,6 +58,7 @@ int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
   out << "games " << result.Games << '\n';
   PrintSide(out, "you", infos.UsWin);
   PrintSide(out, "cpu", infos.ComWin);
+  PrintWinsBySkill(out, infos);
   PrintLastGame(out, infos);
   return 0;
 }

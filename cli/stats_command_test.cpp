@@ -31,13 +31,17 @@ Printed Stats(const std::string& file) {
 
 TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
   TempFolder folder;
-  folder.Write("Tavli.usr", fixture::Log({Game{2, 2, 80, 120, 1, 2}, Game{1, 1, 1, 2, 1, 2}}));
+  Game inForm{1, 1, 1, 2, 1, 2};
+  inForm.skill = 1;
+  folder.Write("Tavli.usr", fixture::Log({Game{2, 2, 80, 120, 1, 2}, inForm}));
   const Printed printed = Stats((folder / "Tavli.usr").string());
   EXPECT_EQ(printed.status, 0);
   EXPECT_EQ(printed.out,
             "games 2\n"
             "you wins 1 double 0 points 1 dice 39% doubles 66%\n"
             "cpu wins 1 double 1 points 2 dice 60% doubles 33%\n"
+            "skill usual you-wins 0 cpu-wins 1\n"
+            "skill form you-wins 1 cpu-wins 0\n"
             "last 2023-03-15T12:00:00 you single you-dice 1 you-doubles 2 cpu-dice 2 "
             "cpu-doubles 1\n");
   EXPECT_EQ(printed.err, "");
@@ -67,6 +71,8 @@ TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {
             "games 0\n"
             "you wins - double - points - dice 0% doubles -\n"
             "cpu wins - double - points - dice 0% doubles -\n"
+            "skill usual you-wins - cpu-wins -\n"
+            "skill form you-wins - cpu-wins -\n"
             "last ** ** ** you-dice 0% you-doubles - cpu-dice 0% cpu-doubles -\n");
 }
 

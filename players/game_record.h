@@ -18,7 +18,8 @@ struct GameRecord {
   std::int32_t ComputerPips = 0;
   std::array<std::int32_t, 3> PlayerWins{};
   std::array<std::int32_t, 3> ComputerWins{};
-  // 1 the computer's doubles, 2 the player's, 3 the game (kVariantElement).
+  // 1 the computer's doubles, 2 the player's, 3 the game (kVariantElement),
+  // 6 her skill (kSkillElement).
   std::array<std::int32_t, 11> Doubles{};
 
   bool operator==(const GameRecord&) const = default;
@@ -29,6 +30,14 @@ using TotalsRecord = GameRecord;
 // 0 for Πόρτες, which is what every record written before the other two
 // games holds there.
 inline constexpr int kVariantElement = 3;
+
+// The element of Doubles that names her skill in the game: 1 in form; 0, as
+// every record written before the skill holds there, her usual skill, which
+// any other value reads as too.
+inline constexpr int kSkillElement = 6;
+inline Skill SkillOf(const GameRecord& record) {
+  return record.Doubles[kSkillElement] == 1 ? Skill::InForm : Skill::Usual;
+}
 
 inline constexpr std::size_t kGameRecordSize = 88;
 using GameRecordBytes = std::array<std::uint8_t, kGameRecordSize>;

@@ -91,6 +91,7 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
   settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
   settings.LastPlayMarks = (saved.ExtraOptions & kNoLastPlayMarksOption) == 0;
   settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
+  settings.ChosenSkill = (saved.ExtraOptions & kFormSkillOption) ? Skill::InForm : Skill::Usual;
 }
 
 void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
@@ -108,6 +109,7 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.ExtraOptions = static_cast<i16>(
       (settings.PointNumbers ? kPointNumbersOption : 0) | (settings.BarMark ? kBarMarkOption : 0) |
       (settings.LastPlayMarks ? 0 : kNoLastPlayMarksOption) |
+      (settings.ChosenSkill == Skill::InForm ? kFormSkillOption : 0) |
       (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;

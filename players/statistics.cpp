@@ -58,6 +58,20 @@ void ShowLastGameDice(const GameRecord& r, InfosLabels& infos) {
   infos.UsWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[2]);
 }
 
+// By skill: [Skill][0] the player's wins, [1] hers.
+using WinsBySkill = std::array<std::array<std::int64_t, 2>, 2>;
+
+void AddWin(WinsBySkill& wins, const GameRecord& r) {
+  if (r.Winner == 1 || r.Winner == 2) ++wins[static_cast<int>(SkillOf(r))][r.Winner - 1];
+}
+
+void ShowWinsBySkill(const WinsBySkill& wins, InfosLabels& infos) {
+  for (int skill = 0; skill < 2; ++skill) {
+    infos.UsWinBySkill[skill] = std::to_string(wins[skill][0]);
+    infos.ComWinBySkill[skill] = std::to_string(wins[skill][1]);
+  }
+}
+
 void ShowTotals(const TotalsRecord& totals, std::int64_t games, InfosLabels& infos) {
   infos.ComWin[kWinsLabel] = std::to_string(totals.ComputerWins[1]);
   infos.ComWin[kDoubleWinsLabel] = std::to_string(totals.ComputerWins[2]);
@@ -79,9 +93,11 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
   StatisticsResult result;
   std::int64_t n = 0;
   std::optional<GameRecord> lastWithPips;
+  WinsBySkill winsBySkill{};
   result.ReadToEnd = ReadGameLog(log, [&](const GameRecord& r) {
     if (!IsGame(r)) return;
     AddGame(result.Totals, r);
+    AddWin(winsBySkill, r);
     infos.LastGame = LastGameRows{r.GameDate, r.Winner, r.Kind};
     if (std::int64_t{r.PlayerPips} + r.ComputerPips > 0) lastWithPips = r;
     ++n;
@@ -91,7 +107,10 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
   result.GamesPlayed = static_cast<i16>(std::min<std::int64_t>(n, std::numeric_limits<i16>::max()));
   if (!result.ReadToEnd) return result;
 
-  if (n > 0) ShowTotals(result.Totals, n, infos);
+  if (n > 0) {
+    ShowTotals(result.Totals, n, infos);
+    ShowWinsBySkill(winsBySkill, infos);
+  }
   result.PlayFirstDue = mode == StatisticsMode::Normal && n < 1;
   result.LogFullDue = n > 9999;
   return result;

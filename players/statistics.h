@@ -35,6 +35,14 @@ inline InfosColumn FreshInfosColumn() {
   return {value, value, share, value, share, value, value};
 }
 
+// Wins at each of her skills, indexed by Skill.
+using SkillColumn = std::array<std::string, 2>;
+
+inline SkillColumn FreshSkillColumn() {
+  const std::string value(kStatsEmptyValue);
+  return {value, value};
+}
+
 struct LastGameRows {
   OleDate GameDate = 0;
   i16 Winner = 0;  // Label2: text 91 when 1, else text 92
@@ -47,6 +55,8 @@ struct LastGameRows {
 struct InfosLabels {
   InfosColumn UsWin = FreshInfosColumn();
   InfosColumn ComWin = FreshInfosColumn();
+  SkillColumn UsWinBySkill = FreshSkillColumn();
+  SkillColumn ComWinBySkill = FreshSkillColumn();
   // Label1 to Label3 (the date in the system's format); kStatsEmptyLastGame
   // while none.
   std::optional<LastGameRows> LastGame;

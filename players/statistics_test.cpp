@@ -102,6 +102,24 @@ TEST(Statistics, TotalsAreOverAllGamesWhateverGameEachWas) {
   EXPECT_EQ(mixed.infos.ComWin[kPointsLabel], "3");
 }
 
+// Her skill, in Doubles element 6, splits the wins without touching the
+// totals; 0 (every older record) and any value but 1 read as her usual skill.
+TEST(Statistics, WinsAreCountedByHerSkillToo) {
+  std::vector<Game> games = {Game{1, 2, 50, 40, 1, 2}, Game{2, 1, 30, 60, 2, 0},
+                             Game{2, 2, 45, 45, 0, 1}, Game{1, 1, 10, 10, 0, 0},
+                             Game{2, 1, 10, 10, 0, 0}};
+  const Outcome usualOnly = Statistics(games);
+  EXPECT_EQ(usualOnly.infos.UsWinBySkill, (SkillColumn{"2", "0"}));
+  EXPECT_EQ(usualOnly.infos.ComWinBySkill, (SkillColumn{"3", "0"}));
+  games[1].skill = games[2].skill = games[3].skill = 1;
+  games[4].skill = 7;
+  const Outcome mixed = Statistics(games);
+  EXPECT_EQ(mixed.result.Totals, usualOnly.result.Totals);
+  EXPECT_EQ(mixed.infos.UsWin, usualOnly.infos.UsWin);
+  EXPECT_EQ(mixed.infos.UsWinBySkill, (SkillColumn{"1", "1"}));
+  EXPECT_EQ(mixed.infos.ComWinBySkill, (SkillColumn{"1", "2"}));
+}
+
 TEST(Statistics, EmptyLogAsksToPlayFirstInNormalModeOnly) {
   for (const auto mode : {StatisticsMode::Normal, StatisticsMode::Silent}) {
     const Outcome run = Statistics({fixture::kZeroRecord}, mode);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "state/skill.h"
 
 namespace tavli {
 
@@ -40,6 +41,7 @@ struct Settings {
   bool BarMark = false;       // a tray's label says so while its checkers wait on the bar
   bool LastPlayMarks = true;  // her last play marked until the player's first click
   Variant ChosenVariant = Variant::Portes;  // the game the next New Game sets up
+  Skill ChosenSkill = Skill::Usual;         // her skill from the next New Game on
   std::string PlayerFile = kDefaultPlayerFile;
   OleDate LastPlayedDate = 0;
   Drink PlayerDrink = Drink::Nothing;
