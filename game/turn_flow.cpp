@@ -55,6 +55,7 @@ void Game::RecordGameEnd(i16 winner, i16 kind) {
   record_.Winner = winner;
   record_.Kind = kind;
   record_.Doubles[kVariantElement] = static_cast<std::int32_t>(state_.GameVariant);
+  record_.Doubles[kSkillElement] = static_cast<std::int32_t>(skill_);
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
     persona_.Box(154, 2, Icon::Critical);
 }
@@ -117,6 +118,7 @@ void Game::SetUpNewGame() {
   view_.boardDie1.left = 9405;
   view_.boardDie2.left = 9765;
   state_.GameVariant = settings_.ChosenVariant;
+  StartWithChosenSkill();
   PlaceInitialPosition(state_);
   // No throw has been made, so the snapshot has no throw kind.
   undo_ = UndoSnapshot{.UndoBoard = state_.Board};

@@ -53,6 +53,8 @@ constexpr int kWindowCaption = 34;
 constexpr int kWindowCaptionHead = 202;
 constexpr int kFirstGameName = 53;  // then 54 and 55, in the order of Variant
 constexpr int kLastPlayMarksCaption = 203;
+constexpr int kSkillUsualCaption = 270;
+constexpr int kSkillInFormCaption = 271;
 constexpr int kStripCaption = 50;
 constexpr int kGreetingDefaultLog = 118;
 constexpr int kGreetingBefore = 119;
@@ -139,6 +141,8 @@ void MainWindow::CreateActions() {
   toggle(MLev2_, "MLev2", [this] { ChooseLuckLevel(2); });
   toggle(MLev3_, "MLev3", [this] { ChooseLuckLevel(3); });
   toggle(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); });
+  toggle(SkillUsual_, "SkillUsual", [this] { ChooseSkill(Skill::Usual); });
+  toggle(SkillInForm_, "SkillInForm", [this] { ChooseSkill(Skill::InForm); });
 
   toggle(BSke_, "BSke", &MainWindow::ToggleThinkBar);
   toggle(Znou_, "Znou", [this] { ToggleDisplay(settings_.DiceNumbers, Znou_); });
@@ -172,6 +176,7 @@ void MainWindow::CreateActions() {
   MLev2_->setChecked(true);
   LastPlayMarks_->setChecked(true);
   ShowVariantChecks();
+  ShowSkillChecks();
 }
 
 void MainWindow::CreateMenus() {
@@ -201,6 +206,8 @@ void MainWindow::CreateMenus() {
 
   MLevel_ = named(menuBar()->addMenu(QString()), "MLevel");
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
+  MLevel_->addSeparator();
+  MLevel_->addActions({SkillUsual_, SkillInForm_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
   Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, Akin_});
@@ -261,6 +268,7 @@ QAction* MainWindow::FindAction(const QString& name) const { return findChild<QA
 void MainWindow::Load() {
   setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
   game_.StartUp();  // seeds chance, draws the chatter rate, warms up the generator
+  game_.TakeForm(LoadFormNetworks(ResFolder()));
   FirstActivate = true;
   BK_->hide();
   BK_->Back()->setChecked(false);
@@ -281,6 +289,7 @@ void MainWindow::Load() {
   settings_.BarMark = false;
   settings_.LastPlayMarks = true;
   settings_.ChosenVariant = Variant::Portes;
+  settings_.ChosenSkill = Skill::Usual;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
   game_.ShowPlayerName(PlayerLogName(settings_));
@@ -332,6 +341,9 @@ void MainWindow::Activate() {
     game_.ShowPlayerName(PlayerLogName(settings_));
     DrawBoard();
     Greet();
+    // A skill in form whose weights do not load falls back, and says so.
+    game_.ChooseSkill(settings_.ChosenSkill);
+    ShowSkillChecks();
     MaybeShowDonationNotice();
   }
   FirstActivate = false;
@@ -489,6 +501,8 @@ void MainWindow::RetitleMainWindow() {
       {MLev2_, 70},
       {MLev3_, 71},
       {MLev4_, 72},
+      {SkillUsual_, kSkillUsualCaption},
+      {SkillInForm_, kSkillInFormCaption},
       {Diafora_->menuAction(), 81},
       {BSke_, 73},
       {Znou_, 74},
@@ -577,6 +591,16 @@ void MainWindow::ChooseVariant(Variant variant) {
   settings_.ChosenVariant = variant;
   ShowVariantChecks();
   ShowWindowTitle();
+}
+
+void MainWindow::ChooseSkill(Skill skill) {
+  Play([this, skill] { game_.ChooseSkill(skill); });
+  ShowSkillChecks();
+}
+
+void MainWindow::ShowSkillChecks() {
+  SkillUsual_->setChecked(settings_.ChosenSkill == Skill::Usual);
+  SkillInForm_->setChecked(settings_.ChosenSkill == Skill::InForm);
 }
 
 void MainWindow::ShowVariantChecks() {

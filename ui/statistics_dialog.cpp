@@ -33,6 +33,7 @@ constexpr int kPlayFirst = 23;
 constexpr int kLeaveDebugging = 24;
 constexpr int kLogFull = 153;
 constexpr int kWatchIt = 2;
+constexpr int kFirstSkillRow = 282;  // then 283, in the order of Skill
 
 QLabel* Named(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -91,6 +92,17 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
   row(all, 4, nullptr, kPointsLabel);
   row(all, 5, Label_[8], kPipShareLabel);
   row(all, 6, Label_[9], kDoublesShareLabel);
+  auto* skillRule = new QFrame(GameAre_);
+  skillRule->setFrameShape(QFrame::HLine);
+  all->addWidget(skillRule, 7, 1, 1, 2);
+  for (int skill = 0; skill < 2; ++skill) {
+    SkillRow_[skill] = Named(GameAre_, QString("SkillRow(%1)").arg(skill));
+    UsWinBySkill_[skill] = Named(GameAre_, QString("UsWinBySkill(%1)").arg(skill));
+    ComWinBySkill_[skill] = Named(GameAre_, QString("ComWinBySkill(%1)").arg(skill));
+    all->addWidget(SkillRow_[skill], 8 + skill, 0);
+    all->addWidget(UsWinBySkill_[skill], 8 + skill, 1, Qt::AlignCenter);
+    all->addWidget(ComWinBySkill_[skill], 8 + skill, 2, Qt::AlignCenter);
+  }
 
   // The last game: date, winner, kind; then its dice and doubles.
   auto* last = new QGridLayout(Frame1_);
@@ -123,6 +135,8 @@ void StatisticsDialog::LoadCaptions() {
   Label_[7]->setText(Caption(base, kDoubleRow));
   Label_[8]->setText(Caption(base, kDiceRow));
   Label_[9]->setText(Caption(base, kDoublesRow));
+  for (int skill = 0; skill < 2; ++skill)
+    SkillRow_[skill]->setText(Caption(base, kFirstSkillRow + skill));
   Label_[11]->setText(Caption(base, kDiceRow));
   Label_[10]->setText(Caption(base, kDoublesRow));
   Frame1_->setTitle(Caption(base, kLastGameFrame));
@@ -136,6 +150,10 @@ void StatisticsDialog::ShowLabels() {
   for (int i = 0; i < 7; ++i) {
     UsWin_[i]->setText(Qs(labels_.UsWin[i]));
     ComWin_[i]->setText(Qs(labels_.ComWin[i]));
+  }
+  for (int skill = 0; skill < 2; ++skill) {
+    UsWinBySkill_[skill]->setText(Qs(labels_.UsWinBySkill[skill]));
+    ComWinBySkill_[skill]->setText(Qs(labels_.ComWinBySkill[skill]));
   }
   if (labels_.LastGame) {
     const LastGameRows& last = *labels_.LastGame;

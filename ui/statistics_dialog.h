@@ -1,6 +1,6 @@
 // Infos, the statistics window: the sums of the current player's log (wins,
-// double wins, points, shares of the pips and doubles thrown) and the last
-// game. Filled by Compute; a window kept loaded keeps what an earlier run
+// double wins, points, shares of the pips and doubles thrown, wins at each of
+// her skills) and the last game. Filled by Compute; a window kept loaded keeps what an earlier run
 // wrote into the labels a later run does not reach.
 #pragma once
 
@@ -48,6 +48,10 @@ class StatisticsDialog : public QDialog {
   std::array<QLabel*, 14> Label_{};  // Label1..Label13; index 0 stays empty
   std::array<QLabel*, 7> UsWin_{};
   std::array<QLabel*, 7> ComWin_{};
+  // Wins at each of her skills, by Skill: the row's caption, the player's, hers.
+  std::array<QLabel*, 2> SkillRow_{};
+  std::array<QLabel*, 2> UsWinBySkill_{};
+  std::array<QLabel*, 2> ComWinBySkill_{};
   QPushButton* Command1_;
 };
 

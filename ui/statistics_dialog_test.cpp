@@ -71,6 +71,23 @@ TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
+// The rows of her skills, in the window's language, count each game's wins
+// by the skill its record names.
+TEST_F(StatisticsTest, WinsAreShownByHerSkill) {
+  settings.LangBase = kEnglishBase;
+  GameRecord inForm = LoggedGame(2, 1, 50, 90);
+  inForm.Doubles[kSkillElement] = 1;
+  AddGames(folder.path(), "Tavli.usr", LoggedGame(1, 1, 50, 90), 2);
+  AddGames(folder.path(), "Tavli.usr", inForm, 3);
+  Load().Compute(StatisticsMode::Normal);
+  EXPECT_EQ(LabelText(*dialog, "SkillRow(0)"), Text(kEnglishBase, 282));
+  EXPECT_EQ(LabelText(*dialog, "SkillRow(1)"), Text(kEnglishBase, 283));
+  EXPECT_EQ(LabelText(*dialog, "UsWinBySkill(0)"), "2");
+  EXPECT_EQ(LabelText(*dialog, "ComWinBySkill(0)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "UsWinBySkill(1)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "ComWinBySkill(1)"), "3");
+}
+
 TEST_F(StatisticsTest, DoubleGameWonByTheComputerCountsTwoPoints) {
   AddGames(folder.path(), "Tavli.usr", LoggedGame(2, 2, 50, 90));
   Load().Compute(StatisticsMode::Normal);
