@@ -55,6 +55,10 @@ constexpr std::array kPlayEvents{
     HelpItem{"variant", "portes|plakoto|fevga",
              "the game that New Game sets up, as the Game menu chooses it (portes until a line "
              "says otherwise); the setup lines after it read their position in that game."},
+    HelpItem{"skill", "usual|form",
+             "her skill from the next New Game or setup on, as the Level menu chooses it (usual "
+             "until a line says otherwise); form reads her weights as the move command does, and "
+             "when they do not load she stays usual and a box says why."},
     HelpItem{"setup", "POSITION",
              "a game under way in POSITION (as for the candidates command), the player to move, "
              "nothing thrown, nothing to undo."},

@@ -9,20 +9,16 @@
 
 namespace tavli {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 // The first of the places a resource folder may be that has a manifest.
-fs::path ResourceFolder() {
+fs::path ProgramResourceFolder() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
   for (const fs::path& folder : {program / "Res", program / ".." / "share" / "tavli" / "Res"})
     if (fs::is_regular_file(folder / kManifestName, error)) return folder;
   return program / "Res";
 }
-
-}  // namespace
 
 std::shared_ptr<const FormNetworks> FormForCommand(Variant variant,
                                                    const std::optional<std::string>& weightsFile) {
@@ -37,7 +33,7 @@ std::shared_ptr<const FormNetworks> FormForCommand(Variant variant,
     networks->Set(std::move(*network));
     return networks;
   }
-  FormLoad form = LoadFormNetworks(ResourceFolder());
+  FormLoad form = LoadFormNetworks(ProgramResourceFolder());
   if (!form.networks) std::cerr << "tavli-cli: " << form.refusal << '\n';
   return std::move(form.networks);
 }

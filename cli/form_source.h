@@ -5,6 +5,7 @@
 // it), checked as the game checks them.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/form/form_networks.h"
 
 namespace tavli {
+
+// The resource folder the game reads, as tavli-cli finds it.
+std::filesystem::path ProgramResourceFolder();
 
 // Nothing, with the reason on standard error, when they do not load.
 std::shared_ptr<const FormNetworks> FormForCommand(Variant variant,

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 const fs::path kResFolder = TAVLI_RES_DIR;
 
-const FormLoad& CommittedForm() {
-  static const FormLoad form = LoadFormNetworks(kResFolder);
-  return form;
-}
-
 std::string FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -30,7 +25,7 @@ std::string FileBytes(const fs::path& file) {
 struct FormFolder {
   FormFolder() {
     for (const std::string& name : {std::string(kManifestName), FormWeights(Variant::Portes),
-                                   FormWeights(Variant::Plakoto), FormWeights(Variant::Fevga)})
+                                    FormWeights(Variant::Plakoto), FormWeights(Variant::Fevga)})
       fs::copy_file(kResFolder / name, folder / name);
   }
   void Write(const std::string& name, const std::string& bytes) {
