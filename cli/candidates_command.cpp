@@ -86,7 +86,7 @@ void PrintAppraisedPlays(const GameState& state, const FormNetwork& network) {
   PrintPlays(state, *plays, [&](int i) {
     const Appraisal& worth = appraisals[static_cast<size_t>(i)];
     char text[96];
-    std::snprintf(text, sizeof text, "win %.4f double %.4f loses-double %.4f equity %+.4f",
+    std::snprintf(text, sizeof text, "win %.4f double-win %.4f double-loss %.4f equity %+.4f",
                   worth.chances.win, worth.chances.winDouble, worth.chances.loseDouble,
                   worth.equity);
     return std::string(text);

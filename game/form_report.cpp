@@ -32,7 +32,8 @@ std::string Percent(float chance) { return Formatted("%.1f%%", 100.0 * chance); 
 std::string FormReportText(const FormRanking& ranking, int die1, int die2, int langBase) {
   const auto text = [langBase](int offset) -> const std::string& { return Text(langBase, offset); };
   std::string report;
-  AppendReportLine(report, text(kHead), die1, "-", die2, text(kPlaysCount), ranking.plays);
+  AppendReportLine(report, text(kHead), die1, "-", die2);
+  AppendReportLine(report, text(kPlaysCount), ranking.plays);
   if (ranking.count == 0) AppendReportLine(report, text(kNothingToPlay));
   for (int rank = 1; rank <= ranking.count; ++rank) {
     const RankedPlay& ranked = ranking.best[rank - 1];
@@ -50,11 +51,12 @@ std::string FormReportText(const FormRanking& ranking, int die1, int die2, int l
         AppendPieces(report, step.to);
     }
     AppendReportLine(report);
+    // Three short lines a play: the analyzer is a narrow window.
     const Appraisal& worth = ranked.appraisal;
-    AppendReportLine(report, "   ", text(kWin), Percent(worth.chances.win), "  ", text(kWinDouble),
-                     Percent(worth.chances.winDouble), "  ", text(kLoseDouble),
-                     Percent(worth.chances.loseDouble), "  ", text(kEquity),
-                     Formatted("%+.3f", worth.equity));
+    AppendReportLine(report, "   ", text(kEquity), Formatted("%+.3f", worth.equity), "  ",
+                     text(kWin), Percent(worth.chances.win));
+    AppendReportLine(report, "   ", text(kWinDouble), Percent(worth.chances.winDouble), "  ",
+                     text(kLoseDouble), Percent(worth.chances.loseDouble));
   }
   return report;
 }

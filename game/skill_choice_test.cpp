@@ -149,10 +149,8 @@ TEST_F(SkillChoice, TheAnalyzerShowsHerBestPlaysInTheWindowsLanguage) {
     screen.answers = {Answer::Yes};
     game.NewGame();
     const std::string& report = game.AnalyzerReport();
-    const std::string head = Text(langBase, 273) + "6-5" + Text(langBase, 274);
-    EXPECT_TRUE(report.starts_with(head)) << report;
-    EXPECT_NE(report.find("\r\n1. 24-18 18-13\r\n   " + Text(langBase, 275)), std::string::npos)
-        << report;
+    const std::string head = Text(langBase, 273) + "6-5\r\n" + Text(langBase, 274) + "7\r\n";
+    EXPECT_TRUE(report.starts_with(head + "1. 24-18 18-13\r\n   " + Text(langBase, 278))) << report;
   }
 }
 

@@ -2,15 +2,16 @@
 # Πόρτες: a single game 1 point, a double (gammon or backgammon) 2. Runs
 # inside gnubg, which gives its own play and judges hers:
 #
-#   TAVLI_SKILL=form TAVLI_WEIGHTS=Res/form_portes.weights TAVLI_PAIRS=500 TAVLI_SEED=1 \
-#     gnubg -t -q -r -p scripts/gnubg_match.py > /dev/null
+#   TAVLI_SKILL=form TAVLI_PAIRS=500 TAVLI_SEED=1 gnubg -t -q -r -p scripts/gnubg_match.py > /dev/null
 #
 # TAVLI_CLI names tavli-cli (build/cli/tavli-cli), TAVLI_SKILL is usual or
-# form, TAVLI_OUT the file for the figures (gnubg_match.txt). Each pair of
-# games is played with one sequence of throws, Velisa taking the first
-# throw in one game and gnubg in the other. Her plays come from `tavli-cli
-# plays`, which also lists every position each throw can reach: both sides'
-# plays are checked against that list. For each of her decisions with more
+# form, TAVLI_WEIGHTS a weights file to play in form with instead of the
+# game's own (those tavli-cli finds beside itself), TAVLI_OUT the file for
+# the figures (gnubg_match.txt). Each pair of games is played with one
+# sequence of throws, Velisa taking the first throw in one game and gnubg in
+# the other. Her plays come from `tavli-cli plays`, her decision through the
+# game's own, which also lists every position each throw can reach: both
+# sides' plays are checked against that list. For each of her decisions with more
 # than one position to choose from, gnubg's 0-ply cubeless equity of every
 # reachable position gives the equity her choice gave away against its best.
 import math
@@ -22,7 +23,7 @@ import gnubg
 
 CLI = os.environ.get("TAVLI_CLI", "build/cli/tavli-cli")
 SKILL = os.environ.get("TAVLI_SKILL", "form")
-WEIGHTS = os.environ.get("TAVLI_WEIGHTS", "Res/form_portes.weights")
+WEIGHTS = os.environ.get("TAVLI_WEIGHTS")
 PAIRS = int(os.environ.get("TAVLI_PAIRS", "500"))
 SEED = int(os.environ.get("TAVLI_SEED", "1"))
 OUT = os.environ.get("TAVLI_OUT", "gnubg_match.txt")
@@ -38,7 +39,7 @@ CUBELESS = gnubg.cubeinfo(1, 0, 0, 0, (0, 0), 0, 0)
 ZERO_PLY = gnubg.evalcontext(0, 0, 1, 0, 0.0)  # cubeless, 0-ply, deterministic, no noise
 
 command = [CLI, "plays", "--skill", SKILL, "--seed", str(SEED)]
-if SKILL == "form":
+if WEIGHTS:
     command += ["--weights", WEIGHTS]
 velisa = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
