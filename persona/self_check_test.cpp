@@ -53,7 +53,7 @@ TEST(TextTableCheck, NamesEachBrokenRule) {
     std::string expected;
   } cases[] = {
       {[](auto& t) { t.erase(kGreekBase + 57); }, "Greek text 57 is missing"},
-      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 219 is missing"},
+      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 269 is missing"},
       {[](auto& t) { t[kEnglishBase + 1] = ""; }, "English text 1 is empty"},
       {[](auto& t) { t.emplace(kGreekBase + kLastOffset + 1, "x"); },
        "text number 320 belongs to no language"},
