@@ -40,6 +40,7 @@ std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::s
   if (name == "die") return simple(&Game::ClickDie);
   if (name == "undo") return simple(&Game::Undo);
   if (name == "done") return simple(&Game::ImDone);
+  if (name == "hint") return simple(&Game::Hint);
   if (name == "variant") {
     if (!form(1, "variant portes|plakoto|fevga")) return std::nullopt;
     const auto chosen = VariantFromName(words[1]);

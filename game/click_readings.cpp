@@ -13,8 +13,8 @@ std::vector<ClickReading> ReadingsOfClick(Step click, std::span<const int> strok
     if (std::find(firsts.begin(), firsts.end(), first) != firsts.end()) continue;
     const int via = click.from + first;
     for (size_t j = 0; j < strokeDice.size(); ++j) {
-      const bool reaches = click.to == kOffTheBoard ? via <= kPoints
-                                                    : via + strokeDice[j] == click.to;
+      const bool reaches =
+          click.to == kOffTheBoard ? via <= kPoints : via + strokeDice[j] == click.to;
       if (i == j || !reaches) continue;
       const auto through = static_cast<std::int8_t>(via);
       readings.push_back({{Step{click.from, through}, Step{through, click.to}}, 2});
