@@ -52,16 +52,37 @@ TEST_F(PlayerHelp, OnlyACheckerOfThePlayersThatCanGoSomewhereIsTakenUp) {
        "p 1:1 7:1 12:5 17:3 19:5; c 6:5 8:3 13:5 24:2; bar 0 0; off 0 0; dice 0-5",
        248,
        0},
-      {"a point of hers holds nothing of the player's", "p 1:15; c 24:15; dice 3-2; variant plakoto",
-       {24}, "", 248, 0},
-      {"a checker pinned under hers", "p 1:14; c 24:14 5:1*; dice 3-2; variant plakoto", {5}, "",
-       198, 1},
+      {"a point of hers holds nothing of the player's",
+       "p 1:15; c 24:15; dice 3-2; variant plakoto",
+       {24},
+       "",
+       248,
+       0},
+      {"a checker pinned under hers",
+       "p 1:14; c 24:14 5:1*; dice 3-2; variant plakoto",
+       {5},
+       "",
+       198,
+       1},
       {"a checker on the board while another waits on the bar",
-       "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:5; bar 1 0; dice 6-5", {12}, "", 9, 1, 9},
+       "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:5; bar 1 0; dice 6-5",
+       {12},
+       "",
+       9,
+       1,
+       9},
       {"a second checker off the start before the first has passed hers",
-       "p 1:14 7:1; c 13:15; dice 3-2; variant fevga", {1}, "", 195, 1},
+       "p 1:14 7:1; c 13:15; dice 3-2; variant fevga",
+       {1},
+       "",
+       195,
+       1},
       {"a checker at home that could only bear off, with another outside",
-       "p 12:1 20:1; c 23:2 3:13; off 13 0; dice 6-5; variant plakoto", {20}, "", 5, 1},
+       "p 12:1 20:1; c 23:2 3:13; off 13 0; dice 6-5; variant plakoto",
+       {20},
+       "",
+       5,
+       1},
       {"before the throw", "p 1:15; c 24:15; dice 0-0; variant plakoto", {1}, "", 15, 1},
   };
   for (const Case& c : cases) {
@@ -131,9 +152,9 @@ TEST_F(PlayerHelp, TheTrayTakesACheckerWhoseBearOffTakesBothDice) {
 // and changes nothing: not the board, not the dice, not the clicks.
 TEST_F(PlayerHelp, TheHintIsALegalPlayAndPlaysNothing) {
   const char* const positions[] = {"p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5",
-                               "p 1:13 12:1 19:1; c 24:13 18:1 4:1; dice 4-4; variant plakoto",
-                               "p 1:14 9:1; c 13:14 20:1; dice 6-3; variant fevga",
-                               "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:5; bar 1 0; dice 6-5"};
+                                   "p 1:13 12:1 19:1; c 24:13 18:1 4:1; dice 4-4; variant plakoto",
+                                   "p 1:14 9:1; c 13:14 20:1; dice 6-3; variant fevga",
+                                   "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:5; bar 1 0; dice 6-5"};
   for (int i = 0; i < std::ssize(positions); ++i) {
     SCOPED_TRACE(positions[i]);
     SetUp(positions[i]);
