@@ -66,23 +66,37 @@ TEST_F(BoardHelpTest, TheMarkedPlacesAreTheStepsTheClicksTake) {
   };
   const Case cases[] = {
       {"entering from the bar, one entry point closed",
-       "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:3 3:2; bar 1 0; dice 3-5", kTray, {{5, "5"}}},
+       "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:3 3:2; bar 1 0; dice 3-5",
+       kTray,
+       {{5, "5"}}},
       {"a stroke of both dice over a lone checker of hers",
-       "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:4 4:1; dice 3-1", 1,
+       "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:4 4:1; dice 3-1",
+       1,
        {{2, "1"}, {4, "3"}, {5, "1+3"}}},
       {"bearing off with a larger die from the farthest point",
-       "p 22:3 23:5 24:7; c 1:15; dice 6-5", 22, {{kTray, "5"}}},
-      {"bearing off with both dice in one stroke", "p 20:1 21:1 24:1; c 3:15; off 12 0; dice 3-2",
-       20, {{22, "2"}, {23, "3"}, {kTray, "2+3"}}},
+       "p 22:3 23:5 24:7; c 1:15; dice 6-5",
+       22,
+       {{kTray, "5"}}},
+      {"bearing off with both dice in one stroke",
+       "p 20:1 21:1 24:1; c 3:15; off 12 0; dice 3-2",
+       20,
+       {{22, "2"}, {23, "3"}, {kTray, "2+3"}}},
       {"Plakoto: pinning a lone checker of hers",
-       "p 1:12 12:1 19:1; c 24:13 18:1 4:1*; dice 4-2; variant plakoto", 12,
+       "p 1:12 12:1 19:1; c 24:13 18:1 4:1*; dice 4-2; variant plakoto",
+       12,
        {{14, "2"}, {16, "4"}, {18, "2+4"}}},
       {"Plakoto: a checker pinned under hers",
-       "p 1:12 12:1 19:1; c 24:13 18:1 4:1*; dice 4-2; variant plakoto", 4, {}},
-      {"Fevga: the first checker goes alone", "p 1:14 7:1; c 13:15; dice 3-2; variant fevga", 7,
+       "p 1:12 12:1 19:1; c 24:13 18:1 4:1*; dice 4-2; variant plakoto",
+       4,
+       {}},
+      {"Fevga: the first checker goes alone",
+       "p 1:14 7:1; c 13:15; dice 3-2; variant fevga",
+       7,
        {{9, "2"}, {10, "3"}, {12, "2+3"}}},
       {"Fevga: no second checker off the start before the first has passed hers",
-       "p 1:14 7:1; c 13:15; dice 3-2; variant fevga", 1, {}},
+       "p 1:14 7:1; c 13:15; dice 3-2; variant fevga",
+       1,
+       {}},
   };
   Trigger("NewGame");
   for (const Case& c : cases) {
@@ -153,8 +167,7 @@ TEST_F(BoardHelpTest, TheHintDrawsALegalPlayAndPlaysNothing) {
   EXPECT_EQ(State(), before);
   const HintMarks& hint = Window().GetGame().View().hint;
   PlayList plays;
-  const PrefixVerdict verdict =
-      CheckPlayPrefix(before, Side::Player, 6, 5, hint.Steps(), plays);
+  const PrefixVerdict verdict = CheckPlayPrefix(before, Side::Player, 6, 5, hint.Steps(), plays);
   EXPECT_TRUE(verdict.legal && verdict.complete);
   EXPECT_EQ(Table().HintArrowsShown().size(), static_cast<size_t>(hint.count));
   EXPECT_TRUE(Window().Strip().MessageLine().toStdString().starts_with(Text(kGreekBase, 255)));

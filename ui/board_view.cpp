@@ -404,24 +404,22 @@ void BoardView::PaintPlayMark(QPainter& painter, const PlayMark& mark) const {
   painter.drawEllipse(ring);
 }
 
-// A light blue disc with the dice of the step, filled where her marks are
-// rings, in a dark rim that keeps it clear on the pale boards and a white
-// one for the dark.
+// A light cyan disc with the dice of the step in dark letters: filled where
+// her marks are rings, paler than the count labels, in a dark rim that keeps
+// it clear on the pale boards and a white one for the dark.
 void BoardView::PaintReachMark(QPainter& painter, const ReachMark& mark) const {
   const QRectF disc = QRectF(mark.at).adjusted(4, 4, -4, -4);
   painter.setPen(QPen(QColor("#0b2545"), 4));
-  painter.setBrush(QColor(56, 189, 248, 170));
+  painter.setBrush(QColor(125, 240, 255, 235));
   painter.drawEllipse(disc);
   painter.setPen(QPen(Qt::white, 1.5));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(disc.adjusted(2.5, 2.5, -2.5, -2.5));
   QFont font = painter.font();
-  font.setPixelSize(mark.dice.size() > 1 ? 11 : 14);
+  font.setPixelSize(mark.dice.size() > 1 ? 11 : 15);
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor("#0b2545"));
-  painter.drawText(disc.translated(1, 1), Qt::AlignCenter, mark.dice);
-  painter.setPen(Qt::white);
   painter.drawText(disc, Qt::AlignCenter, mark.dice);
 }
 
