@@ -178,6 +178,7 @@ class Game {
   // Πλακωτό and Φεύγα: the player's clicks, the computer's turn, the end
   bool PlaysVariant() const { return state_.GameVariant != Variant::Portes; }
   PlayerTurn& TurnSoFar();
+  int AnyMoveLeft();
   void VariantBoardClick(int image);
   void PickVariantSource(int point);
   int VariantCannotMoveText(int point);
@@ -186,7 +187,6 @@ class Game {
   bool TakeVariantSteps(std::span<const Step> steps);
   StepOutcome PlayVariantPlayerStep(Step step);
   void ShowVariantDiceLeft();
-  int VariantAnyMoveLeft();
 
   // Her turn
   void PlayHerHand(const Decision& decision);

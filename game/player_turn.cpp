@@ -65,4 +65,16 @@ PlayerTurn& Game::TurnSoFar() {
   return turn;
 }
 
+// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
+// played, in every game (entering from the bar and bearing off included),
+// and taken before a throw.
+int Game::AnyMoveLeft() {
+  const PlayerTurn& turn = TurnSoFar();
+  if (turn.left.count == 0) return kStepAllowed;
+  if (VerdictWith(turn, {}, *plays_).complete) return kStepAllowed;
+  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
+  screen_.Beep();
+  return kStepRefused;
+}
+
 }  // namespace tavli

@@ -148,16 +148,4 @@ void Game::ShowVariantDiceLeft() {
   }
 }
 
-// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
-// played, and taken before a throw.
-int Game::VariantAnyMoveLeft() {
-  const PlayerTurn& turn = TurnSoFar();
-  if (turn.left.count == 0) return kStepAllowed;
-  const PrefixVerdict verdict = VerdictWith(turn, {}, *plays_);
-  if (verdict.complete) return kStepAllowed;
-  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
-  screen_.Beep();
-  return kStepRefused;
-}
-
 }  // namespace tavli
