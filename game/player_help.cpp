@@ -7,6 +7,7 @@
 #include "game/checker_images.h"
 #include "game/game.h"
 #include "game/hint.h"
+#include "persona/fixed_texts.h"
 #include "persona/voice_lines.h"
 #include "state/pace.h"
 
@@ -94,7 +95,7 @@ std::string Game::HintLine(const HintMarks& hint) const {
   for (const Step& step : hint.Steps()) {
     if (&step != hint.steps.data()) line += ' ';
     line += step.from == kFromTheBar ? persona_.Text(kBarWord) : std::to_string(step.from);
-    line += "→";
+    line += kStepArrow;
     line += step.to == kOffTheBoard ? persona_.Text(kOffWord) : std::to_string(step.to);
   }
   return line;

@@ -74,6 +74,11 @@ inline constexpr std::string_view kStatusBarOffJoin = "/";
 inline constexpr std::string_view kStatusSidesJoin = " ) - ";
 inline constexpr std::string_view kStatusEnd = " )";
 
+// The hint's steps in the message line, "13→7", and the dice of a stroke
+// on the mark of where a checker can go, "3+2".
+inline constexpr std::string_view kStepArrow = "→";
+inline constexpr std::string_view kDiceJoin = "+";
+
 // Words in both languages that the string table has no place for.
 struct BilingualText {
   std::string_view greek;

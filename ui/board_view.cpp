@@ -360,7 +360,7 @@ std::vector<BoardView::ReachMark> BoardView::ReachMarksShown() const {
     if (!reach_.Reaches(place)) continue;
     const auto& dice = reach_.dice[place];
     QString named = QString::number(dice[0]);
-    if (dice[1] != 0) named += "+" + QString::number(dice[1]);
+    if (dice[1] != 0) named += Fixed(kDiceJoin) + QString::number(dice[1]);
     marks.push_back({place, ImageRect(PlayerPlaceImage(place, false)), named});
   }
   return marks;
