@@ -78,6 +78,8 @@ inline constexpr std::string_view kStatusEnd = " )";
 // on the mark of where a checker can go, "3+2".
 inline constexpr std::string_view kStepArrow = "→";
 inline constexpr std::string_view kDiceJoin = "+";
+// How many times the hint plays one step of doubles, "×2".
+inline constexpr std::string_view kTimes = "×";
 
 // Words in both languages that the string table has no place for.
 struct BilingualText {

@@ -157,22 +157,32 @@ TEST_F(BoardHelpTest, DragAndDropIsTheTwoClicks) {
   }
 }
 
-// The hint draws one arrow a step of a legal play of the throw and changes
-// nothing; the next click on the board takes the arrows away.
+// The hint draws one arrow a step of a legal play of the throw (a step of
+// doubles played twice, one arrow that says so) and changes nothing; the next
+// click on the board takes the arrows away.
 TEST_F(BoardHelpTest, TheHintDrawsALegalPlayAndPlaysNothing) {
   PlayerToMoveIn(kLangGreek, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
   EXPECT_EQ(Window().FindAction("Hint")->shortcut(), QKeySequence("Ctrl+H"));
-  const GameState before = State();
-  Trigger("Hint");
-  EXPECT_EQ(State(), before);
-  const HintMarks& hint = Window().GetGame().View().hint;
-  PlayList plays;
-  const PrefixVerdict verdict = CheckPlayPrefix(before, Side::Player, 6, 5, hint.Steps(), plays);
-  EXPECT_TRUE(verdict.legal && verdict.complete);
-  EXPECT_EQ(Table().HintArrowsShown().size(), static_cast<size_t>(hint.count));
-  EXPECT_TRUE(Window().Strip().MessageLine().toStdString().starts_with(Text(kGreekBase, 255)));
-  Press(12);
-  EXPECT_TRUE(Table().HintArrowsShown().empty());
+  for (const char* position : {"p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5",
+                               "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 3-3"}) {
+    SCOPED_TRACE(position);
+    PlayerToMove(position);
+    const GameState before = State();
+    Trigger("Hint");
+    EXPECT_EQ(State(), before);
+    const HintMarks& hint = Window().GetGame().View().hint;
+    PlayList plays;
+    const PrefixVerdict verdict =
+        CheckPlayPrefix(before, Side::Player, before.Die1, before.Die2, hint.Steps(), plays);
+    EXPECT_TRUE(verdict.legal && verdict.complete);
+    int steps = 0;
+    for (const BoardView::Arrow& arrow : Table().HintArrowsShown()) steps += arrow.times;
+    EXPECT_EQ(steps, hint.count);
+    EXPECT_NE(Window().Strip().MessageLine().toStdString().find(Text(kGreekBase, 249)),
+              std::string::npos);
+    Press(12);
+    EXPECT_TRUE(Table().HintArrowsShown().empty());
+  }
 }
 
 // The Misc menu: where a checker can go is shown at first and may be turned

@@ -370,13 +370,17 @@ std::vector<BoardView::ReachMark> BoardView::ReachMarksShown() const {
 // that arrow ended.
 std::vector<BoardView::Arrow> BoardView::HintArrowsShown() const {
   std::vector<Arrow> arrows;
-  int lastPlace = -1;
+  std::vector<Step> drawn;
   for (const Step& step : hint_.Steps()) {
-    const QPoint from = step.from == lastPlace && !arrows.empty()
-                            ? arrows.back().to
-                            : ImageCentre(PlayerPlaceImage(step.from, true));
+    const auto same = std::find(drawn.begin(), drawn.end(), step);
+    if (same != drawn.end()) {
+      ++arrows[same - drawn.begin()].times;
+      continue;
+    }
+    const bool goesOn = !drawn.empty() && step.from == drawn.back().to;
+    const QPoint from = goesOn ? arrows.back().to : ImageCentre(PlayerPlaceImage(step.from, true));
     arrows.push_back({from, ImageCentre(PlayerPlaceImage(step.to, false))});
-    lastPlace = step.to;
+    drawn.push_back(step);
   }
   return arrows;
 }
@@ -442,6 +446,20 @@ void BoardView::PaintArrow(QPainter& painter, const Arrow& arrow) const {
     painter.drawLine(shaft);
     painter.drawPolygon(head);
   }
+  painter.setBrush(Qt::NoBrush);
+  if (arrow.times == 1) return;
+  const QString times = Fixed(kTimes) + QString::number(arrow.times);
+  QFont font = painter.font();
+  font.setPixelSize(12);
+  font.setBold(true);
+  painter.setFont(font);
+  QRectF chip(0, 0, 26, 17);
+  chip.moveCenter(line.center());
+  painter.setPen(QPen(QColor("#2a0033"), 2));
+  painter.setBrush(QColor("#ff2bd6"));
+  painter.drawRoundedRect(chip, 4, 4);
+  painter.setPen(Qt::white);
+  painter.drawText(chip, Qt::AlignCenter, times);
   painter.setBrush(Qt::NoBrush);
 }
 

@@ -90,10 +90,12 @@ class BoardView : public QWidget {
   };
   std::vector<ReachMark> ReachMarksShown() const;
   // The hint's arrows as drawn, one a step, from the checker that leaves to
-  // where it lands.
+  // where it lands; a step played more than once (doubles) is one arrow
+  // that says how many times.
   struct Arrow {
     QPoint from;
     QPoint to;
+    int times = 1;
   };
   std::vector<Arrow> HintArrowsShown() const;
   // Whether a checker is being dragged, and where it is drawn.
