@@ -42,8 +42,7 @@ void Game::GiveUpMatch() {
 
 // The game on, if one is, is lost with the match, and counts in it.
 bool Game::GiveUpMatchIfAsked() {
-  if (persona_.AskYesNo(kGiveUpTheMatch, kQuestionTitle, Icon::Critical, Answer::No) !=
-      Answer::Yes)
+  if (persona_.AskYesNo(kGiveUpTheMatch, kQuestionTitle, Icon::Critical, Answer::No) != Answer::Yes)
     return false;
   if (state_.GamePhase == kInPlay) {
     state_.GamePhase = kComputerWon;
@@ -56,10 +55,12 @@ bool Game::GiveUpMatchIfAsked() {
   return true;
 }
 
-// After a game of the match is recorded: her word on the score, or the end.
+// After a game of the match is recorded: her word on the score, which
+// alone stays in the message line into the next game, or the end.
 void Game::MatchMovedOn(const Match& before, const Match& after, i16 winner, i16 matchWinner) {
   if (matchWinner == 0) {
     SetMatch(after);
+    screen_.SetMessageLine({});
     MatchGameRemark(persona_, before, after, winner);
     return;
   }

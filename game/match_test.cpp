@@ -70,7 +70,9 @@ TEST_F(MatchTest, EachEndOfAGameScoresInTheMatchAsItWouldAlone) {
     Match after;  // target 0: the match is over
     i16 matchWinner;
   };
-  const auto bearOffFrom24 = [](MatchTest& t) { t.game.HandleBoardClick(kRightButton, checker_image::OfPoint(24)); };
+  const auto bearOffFrom24 = [](MatchTest& t) {
+    t.game.HandleBoardClick(kRightButton, checker_image::OfPoint(24));
+  };
   const auto herTurnBearsOff = [](MatchTest& t) {
     t.game.FixComingThrow(2, 1);
     t.game.ImDone();
@@ -82,40 +84,84 @@ TEST_F(MatchTest, EachEndOfAGameScoresInTheMatchAsItWouldAlone) {
     };
   };
   const Case cases[] = {
-      {"a single game of the player's", {5, 1, 1, Variant::Portes, kComputerWon},
-       "p 24:1; c 1:1; off 14 14; dice 6-5", bearOffFrom24, kPlayerWon, 1,
-       {5, 2, 1, Variant::Plakoto, kPlayerWon}, 0},
-      {"a double game: she has borne off none", {5, 0, 2, Variant::Fevga, kComputerWon},
-       "p 24:1; c 7:15; off 14 0; dice 6-5; variant fevga", bearOffFrom24, kPlayerWon, 2,
-       {5, 2, 2, Variant::Portes, kPlayerWon}, 0},
-      {"her single game, and she begins the next", {5, 3, 1, Variant::Portes, kPlayerWon},
-       "p 24:1; c 1:1; off 14 14", herTurnBearsOff, kComputerWon, 1,
-       {5, 3, 2, Variant::Plakoto, kComputerWon}, 0},
-      {"a pinned mother is a double", {5, 2, 2, Variant::Plakoto, kComputerWon},
+      {"a single game of the player's",
+       {5, 1, 1, Variant::Portes, kComputerWon},
+       "p 24:1; c 1:1; off 14 14; dice 6-5",
+       bearOffFrom24,
+       kPlayerWon,
+       1,
+       {5, 2, 1, Variant::Plakoto, kPlayerWon},
+       0},
+      {"a double game: she has borne off none",
+       {5, 0, 2, Variant::Fevga, kComputerWon},
+       "p 24:1; c 7:15; off 14 0; dice 6-5; variant fevga",
+       bearOffFrom24,
+       kPlayerWon,
+       2,
+       {5, 2, 2, Variant::Portes, kPlayerWon},
+       0},
+      {"her single game, and she begins the next",
+       {5, 3, 1, Variant::Portes, kPlayerWon},
+       "p 24:1; c 1:1; off 14 14",
+       herTurnBearsOff,
+       kComputerWon,
+       1,
+       {5, 3, 2, Variant::Plakoto, kComputerWon},
+       0},
+      {"a pinned mother is a double",
+       {5, 2, 2, Variant::Plakoto, kComputerWon},
        "p 18:1 20:14; c 24:1 3:14; dice 6-5; variant plakoto",
        [](MatchTest& t) {
          t.game.HandleBoardClick(kLeftButton, checker_image::OfPoint(18));
          t.game.HandleBoardClick(kLeftButton, checker_image::OfPoint(24));
        },
-       kPlayerWon, 2, {5, 4, 2, Variant::Fevga, kPlayerWon}, 0},
-      {"a game given up by New Game is her single point", {5, 1, 1, Variant::Plakoto, kPlayerWon},
-       "p 1:15; c 24:15; dice 6-5; variant plakoto", answerYesTo(&Game::NewGame), kComputerWon,
-       1, {5, 1, 2, Variant::Fevga, kComputerWon}, 0},
-      {"reaching the target wins the match", {3, 2, 1, Variant::Portes, kComputerWon},
-       "p 24:1; c 1:1; off 14 14; dice 6-5", bearOffFrom24, kPlayerWon, 1, Match{}, kPlayerWon},
-      {"passing it wins it too", {3, 2, 0, Variant::Fevga, kComputerWon},
-       "p 24:1; c 7:15; off 14 0; dice 6-5; variant fevga", bearOffFrom24, kPlayerWon, 2,
-       Match{}, kPlayerWon},
-      {"a game given up by closing the window counts", {5, 1, 4, Variant::Fevga, kComputerWon},
+       kPlayerWon,
+       2,
+       {5, 4, 2, Variant::Fevga, kPlayerWon},
+       0},
+      {"a game given up by New Game is her single point",
+       {5, 1, 1, Variant::Plakoto, kPlayerWon},
+       "p 1:15; c 24:15; dice 6-5; variant plakoto",
+       answerYesTo(&Game::NewGame),
+       kComputerWon,
+       1,
+       {5, 1, 2, Variant::Fevga, kComputerWon},
+       0},
+      {"reaching the target wins the match",
+       {3, 2, 1, Variant::Portes, kComputerWon},
+       "p 24:1; c 1:1; off 14 14; dice 6-5",
+       bearOffFrom24,
+       kPlayerWon,
+       1,
+       Match{},
+       kPlayerWon},
+      {"passing it wins it too",
+       {3, 2, 0, Variant::Fevga, kComputerWon},
+       "p 24:1; c 7:15; off 14 0; dice 6-5; variant fevga",
+       bearOffFrom24,
+       kPlayerWon,
+       2,
+       Match{},
+       kPlayerWon},
+      {"a game given up by closing the window counts",
+       {5, 1, 4, Variant::Fevga, kComputerWon},
        "p 1:15; c 13:15; dice 6-5; variant fevga",
        [](MatchTest& t) {
          t.screen.answers.push_back(Answer::Yes);
          EXPECT_TRUE(t.game.ConfirmCloseDuringGame());
        },
-       kComputerWon, 1, Match{}, kComputerWon},
-      {"giving up the match loses the game on and the match", {7, 6, 0, Variant::Portes, kPlayerWon},
-       "p 24:1; c 1:1; off 14 14; dice 6-5", answerYesTo(&Game::GiveUpMatch), kComputerWon, 1,
-       Match{}, kComputerWon},
+       kComputerWon,
+       1,
+       Match{},
+       kComputerWon},
+      {"giving up the match loses the game on and the match",
+       {7, 6, 0, Variant::Portes, kPlayerWon},
+       "p 24:1; c 1:1; off 14 14; dice 6-5",
+       answerYesTo(&Game::GiveUpMatch),
+       kComputerWon,
+       1,
+       Match{},
+       kComputerWon},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +188,20 @@ TEST_F(MatchTest, EachEndOfAGameScoresInTheMatchAsItWouldAlone) {
       ExpectEndBox(final);
       EXPECT_EQ(State().GamePhase, c.winner) << "the last game stays on the board";
     }
+  }
+}
+
+// Her word on a new lead stays in the message line into the game the player
+// begins; a game that changes nothing she remarks on leaves it empty, with
+// nothing of the last game in it.
+TEST_F(MatchTest, HerWordOnTheScoreOutlastsTheEndOfTheGame) {
+  for (const auto& [match, line] : {std::pair{Match{5, 1, 1, Variant::Portes, kComputerWon}, 232},
+                                    std::pair{Match{5, 0, 1, Variant::Portes, kComputerWon}, 0}}) {
+    InMatch(match, "p 24:1; c 1:1; off 14 14; dice 6-5");
+    screen.messageLine = "said in the last game";
+    game.HandleBoardClick(kRightButton, checker_image::OfPoint(24));
+    ASSERT_EQ(game.CurrentMatch().begins, kPlayerWon);
+    EXPECT_EQ(screen.messageLine, line == 0 ? "" : English(line));
   }
 }
 

@@ -25,7 +25,8 @@ class ScriptedPlayer {
   };
 
   // undos: how many turns it takes back in all.
-  ScriptedPlayer(const Game& game, Hands hands, int undos) : game_(game), hands_(std::move(hands)), undosLeft_(undos) {}
+  ScriptedPlayer(const Game& game, Hands hands, int undos)
+      : game_(game), hands_(std::move(hands)), undosLeft_(undos) {}
   ScriptedPlayer(Game& game, int undos)
       : ScriptedPlayer(game,
                        {[&game](int button, int image) { game.HandleBoardClick(button, image); },
@@ -67,8 +68,7 @@ class ScriptedPlayer {
         const int to = from + die;
         const bool changed =
             to > kPoints
-                ? Changed(state,
-                          [&] { hands_.click(kRightButton, checker_image::OfPoint(from)); })
+                ? Changed(state, [&] { hands_.click(kRightButton, checker_image::OfPoint(from)); })
                 : Changed(state, [&] {
                     // A checker that is not taken up (pinned, or held by a
                     // rule of Φεύγα) leaves the second click unmade, lest it

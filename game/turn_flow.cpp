@@ -139,8 +139,9 @@ void Game::SetUpNewGame() {
     return;
   }
   if (undo_.UndoCount == 5) persona_.Box(117, 26, Icon::Critical);
-  // Nothing said or marked in the last game stays into this one.
-  screen_.SetMessageLine({});
+  // Nothing said or marked in the last game stays into this one, but for
+  // her word on a match's score, said as the last game of the match ended.
+  if (!match_.UnderWay() || match_.begins == 0) screen_.SetMessageLine({});
   view_.lastPlay = {};
   view_.boardDie1.visible = view_.boardDie2.visible = true;
   PersonaCupAtNewGame(persona_, view_);
