@@ -33,7 +33,7 @@ TEST_F(MatchLines, SheRemarksOnAMatchPointElseOnANewLead) {
       {1, 2, 1, 3, kComputerWon, ""},  // already ahead
       {2, 2, 4, 2, kPlayerWon, "2000match_your_point.wav"},
       {2, 2, 2, 4, kComputerWon, "2000match_her_point.wav"},
-      {3, 4, 3, 4, kComputerWon, ""},  // still at match point
+      {3, 4, 3, 4, kComputerWon, ""},                         // still at match point
       {4, 3, 4, 4, kComputerWon, "2000match_her_point.wav"},  // level, and both one away
   };
   for (const Case& c : cases) {
@@ -41,8 +41,10 @@ TEST_F(MatchLines, SheRemarksOnAMatchPointElseOnANewLead) {
                                     << c.playerAfter << "-" << c.computerAfter);
     screen.Clear();
     screen.messageLine.clear();
-    const Match before{.target = 5, .playerPoints = c.playerBefore, .computerPoints = c.computerBefore};
-    const Match after{.target = 5, .playerPoints = c.playerAfter, .computerPoints = c.computerAfter};
+    const Match before{
+        .target = 5, .playerPoints = c.playerBefore, .computerPoints = c.computerBefore};
+    const Match after{
+        .target = 5, .playerPoints = c.playerAfter, .computerPoints = c.computerAfter};
     MatchGameRemark(persona, before, after, c.winner);
     if (*c.clip == '\0') {
       EXPECT_TRUE(screen.sounds.empty());
@@ -62,7 +64,8 @@ TEST_F(MatchLines, TheEndIsSaidAloudOnlyWhileSheSpeaksButTheBoxAlwaysShows) {
     settings.VoiceMode = voice;
     MatchEndRemark(persona, final, kComputerWon);
     ASSERT_EQ(screen.messages.size(), 1u);
-    EXPECT_EQ(screen.messages[0].text, Text(kEnglishBase, 235) + "\nFinal score: Velisa 4 · You 1 — to 3");
+    EXPECT_EQ(screen.messages[0].text,
+              Text(kEnglishBase, 235) + "\nFinal score: Velisa 4 · You 1 — to 3");
     EXPECT_EQ(screen.messages[0].title, "End of the match");
     EXPECT_EQ(screen.sounds.size(), voice == 2 ? 1u : 0u);
     EXPECT_EQ(screen.messageLine, voice == 2 ? Text(kEnglishBase, 235) : "");
