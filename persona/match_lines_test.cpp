@@ -33,7 +33,7 @@ TEST_F(MatchLines, SheRemarksOnAMatchPointElseOnANewLead) {
       {1, 2, 1, 3, kComputerWon, ""},  // already ahead
       {2, 2, 4, 2, kPlayerWon, "2000match_your_point.wav"},
       {2, 2, 2, 4, kComputerWon, "2000match_her_point.wav"},
-      {3, 4, 3, 4, kComputerWon, ""},                         // still at match point
+      {2, 1, 2, 3, kComputerWon, "2000match_she_leads.wav"},  // ahead by a double
       {4, 3, 4, 4, kComputerWon, "2000match_her_point.wav"},  // level, and both one away
   };
   for (const Case& c : cases) {
