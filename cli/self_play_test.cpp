@@ -94,7 +94,9 @@ TEST(SelfPlay, AMatchPlaysTheGamesInTurnEachBegunByTheLastWinner) {
       std::string before, after;
       lines >> before >> t.die1 >> t.die2 >> after;
       if (before == PositionToText(InitialPosition(variant))) {
-        if (gameStarts > 0) EXPECT_EQ(t.mover, lastMover) << "game " << gameStarts + 1;
+        if (gameStarts > 0) {
+          EXPECT_EQ(t.mover, lastMover) << "game " << gameStarts + 1;
+        }
         ++gameStarts;
         variant = NextInTurn(variant);
       }
