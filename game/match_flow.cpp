@@ -40,18 +40,18 @@ void Game::GiveUpMatch() {
   screen_.Refresh();
 }
 
-// The game on, if one is, is lost with the match, and counts in it.
+// The game on is lost with the match, and counts in it. Without a game on
+// (a match is always played on, so only between two runs) there is nothing
+// to lose with it, and the match is simply off.
 bool Game::GiveUpMatchIfAsked() {
   if (persona_.AskYesNo(kGiveUpTheMatch, kQuestionTitle, Icon::Critical, Answer::No) != Answer::Yes)
     return false;
-  if (state_.GamePhase == kInPlay) {
-    state_.GamePhase = kComputerWon;
-    RecordGameEnd(kComputerWon, 1, true);
-  } else {
-    const Match final = match_;
+  if (state_.GamePhase != kInPlay) {
     SetMatch(Match{});
-    MatchEndRemark(persona_, final, kComputerWon);
+    return true;
   }
+  state_.GamePhase = kComputerWon;
+  RecordGameEnd(kComputerWon, 1, true);
   return true;
 }
 
