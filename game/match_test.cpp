@@ -32,7 +32,7 @@ struct MatchTest : GameFixture {
     return false;
   }
 
-  // The next game of match has begun, by its winner of the last game.
+  // The next game of the match has begun, by the winner of the last one.
   void ExpectNextGameBegun(const Match& match) {
     EXPECT_EQ(State().GamePhase, kInPlay);
     EXPECT_EQ(State().GameVariant, match.inTurn);
