@@ -295,8 +295,6 @@ void MainWindow::Load() {
   }
   About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
-  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
-                      Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
   DrawBoard();
 }
@@ -552,6 +550,10 @@ void MainWindow::ShowTableView() {
                          PlayerPipCount(game_.State()), ComputerPipCount(game_.State()),
                          settings_.LangBase);
   STARTPIC_->setVisible(view.startPageShown);
+  // The start page speaks the language chosen, also the one chosen on it.
+  if (view.startPageShown)
+    STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
+                        Caption(kSecondSite));
   ShowWindowTitle();
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();
