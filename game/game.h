@@ -190,6 +190,7 @@ class Game {
   bool PlaysVariant() const { return state_.GameVariant != Variant::Portes; }
   PlayerTurn& TurnSoFar();
   PrefixVerdict Verdict(std::span<const Step> steps);
+  int AnyMoveLeft();
   void VariantBoardClick(int image);
   void PickVariantSource(int point);
   void RefuseVariantClick(int textOffset);
@@ -197,7 +198,6 @@ class Game {
   bool TakeVariantSteps(std::span<const Step> steps);
   StepOutcome PlayVariantPlayerStep(Step step);
   void ShowVariantDiceLeft();
-  int VariantAnyMoveLeft();
 
   // Her turn
   void PlayHerHand(const Decision& decision);

@@ -23,4 +23,18 @@ PrefixVerdict Game::Verdict(std::span<const Step> steps) {
   return CheckPlayPrefix(turn.start, Side::Player, turn.die1, turn.die2, steps, *plays_);
 }
 
+// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
+// played, in every game (entering from the bar and bearing off included),
+// and taken before a throw.
+int Game::AnyMoveLeft() {
+  const PlayerTurn& turn = TurnSoFar();
+  if (turn.left.count == 0) return kStepAllowed;
+  const PrefixVerdict verdict =
+      Verdict(std::span(turn.steps.data(), static_cast<size_t>(turn.count)));
+  if (verdict.complete) return kStepAllowed;
+  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
+  screen_.Beep();
+  return kStepRefused;
+}
+
 }  // namespace tavli

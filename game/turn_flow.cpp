@@ -217,10 +217,10 @@ void Game::PassTurnToComputer() {
   clicks_.ClickStage = 0;
 }
 
-// "I'm Done! Your Turn": taken in any state, but refused while the persona
-// sees a step the player could still make.
+// "I'm Done! Your Turn": taken in any state, but refused while the rules
+// want a die played that the player has not.
 void Game::ImDone() {
-  if ((PlaysVariant() ? VariantAnyMoveLeft() : CheckStep(kAnyMoveLeft)) != kStepAllowed) return;
+  if (AnyMoveLeft() != kStepAllowed) return;
   --record_.PlayerPips;
   // A turn passed without a throw leaves an undo nothing to give back, and
   // the turn before it is no longer the last.

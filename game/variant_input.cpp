@@ -134,17 +134,4 @@ void Game::ShowVariantDiceLeft() {
   }
 }
 
-// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
-// played, and taken before a throw.
-int Game::VariantAnyMoveLeft() {
-  const PlayerTurn& turn = TurnSoFar();
-  if (turn.left.count == 0) return kStepAllowed;
-  const PrefixVerdict verdict =
-      Verdict(std::span(turn.steps.data(), static_cast<size_t>(turn.count)));
-  if (verdict.complete) return kStepAllowed;
-  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
-  screen_.Beep();
-  return kStepRefused;
-}
-
 }  // namespace tavli

@@ -313,8 +313,6 @@ void MainWindow::Load() {
   }
   About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
-  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
-                      Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
   DrawBoard();
 }
@@ -579,6 +577,10 @@ void MainWindow::ShowTableView() {
                                            : QString());
   GiveUpMatch_->setEnabled(match.UnderWay());
   STARTPIC_->setVisible(view.startPageShown);
+  // The start page speaks the language chosen, also the one chosen on it.
+  if (view.startPageShown)
+    STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
+                        Caption(kSecondSite));
   ShowWindowTitle();
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();

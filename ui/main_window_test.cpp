@@ -99,6 +99,9 @@ TEST_F(WindowTest, LangWindowSetsTheChoiceAndRetitles) {
     EXPECT_EQ(settings_.LangChoice, c.langChoice);
     EXPECT_EQ(settings_.LangBase, c.langBaseAfter);
     ExpectCaptionsIn(Window(), c.menuBase);
+    // The start page behind speaks the language of the texts.
+    EXPECT_EQ(Window().Start().findChild<QLabel*>("Label2")->text().toStdString(),
+              Text(c.langBaseAfter, 187));
     EXPECT_EQ(lang->isVisible(), c.answer != Answer::Yes);
   }
 }

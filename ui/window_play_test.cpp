@@ -282,9 +282,12 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
     for (int point = 1; point <= kPoints; ++point)
       if (CheckersOn(state, point, kPlayerChecker) > (PinnedCodeAt(state, point) == kPlayerChecker))
         own.push_back(point);
-    if (own.empty() || state.PlayerBar > 0) return randomImageClick();
-    const int from = own[below(static_cast<int>(own.size()))];
     const int die = below(2) ? state.Die1 : state.Die2;
+    // A checker on the bar enters with a right click on the die's point.
+    if (state.PlayerBar > 0 && die > 0)
+      return ClickImage(checker_image::Of(1, die), Qt::RightButton);
+    if (own.empty()) return randomImageClick();
+    const int from = own[below(static_cast<int>(own.size()))];
     ClickImage(checker_image::Of(1 + below(checker_image::kPerPoint), from));
     if (from + die <= kPoints)
       ClickImage(checker_image::Of(1, from + die));
