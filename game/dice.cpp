@@ -172,6 +172,7 @@ void Game::ClickDie() {
     screen_.Refresh();
     CallOutDice(persona_, state_.Die1, state_.Die2);
   }
+  BeginDueMatchGame();  // a throw that cannot enter may have let her win
 }
 
 // Nothing at all with sound effects off, not even the throw. A throw
@@ -187,6 +188,7 @@ void Game::ClickPlayerDrink() {
   rng_.SeedFromClock(screen_.Now());
   ThrowDice();
   ShowStatusLine();
+  BeginDueMatchGame();
 }
 
 }  // namespace tavli

@@ -54,6 +54,11 @@ int DieOfStep(int length, bool bearOff, std::span<const int> dice) {
 int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pending, persona_); }
 
 void Game::HandleBoardClick(int button, int image) {
+  ReadBoardClick(button, image);
+  BeginDueMatchGame();
+}
+
+void Game::ReadBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
   view_.lastPlay = {};  // her last play stays marked until the player's first click
   if (GameNotRunning()) return;

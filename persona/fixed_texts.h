@@ -74,6 +74,10 @@ inline constexpr std::string_view kStatusBarOffJoin = "/";
 inline constexpr std::string_view kStatusSidesJoin = " ) - ";
 inline constexpr std::string_view kStatusEnd = " )";
 
+// The joiners of a match's score: "Βελίσα 2 · Εσύ 3 — στα 5 — Φεύγα".
+inline constexpr std::string_view kMatchSidesJoin = " · ";
+inline constexpr std::string_view kMatchPartsJoin = " — ";
+
 // Words in both languages that the string table has no place for.
 struct BilingualText {
   std::string_view greek;
