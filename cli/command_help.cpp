@@ -50,6 +50,11 @@ constexpr std::array kPlayEvents{
              "a game under way in POSITION (as for the candidates command), the player to move, "
              "nothing thrown, nothing to undo."},
     HelpItem{"new", "", "the New Game command."},
+    HelpItem{"match", "3|5|7",
+             "the New Match command for a match to 3, 5 or 7 points: portes, plakoto and fevga "
+             "in turn, each later game begun by the last game's winner. While a match is under "
+             "way, each event's line ends with \"match you P cpu Q to N GAME\": both sides' "
+             "points, the target and the game in turn."},
     HelpItem{"die", "", "a click on a die."},
     HelpItem{"dice", "D1 D2",
              "the next throw, the player's or the computer's, is D1 D2 (1 to 6) instead of a "
@@ -72,7 +77,8 @@ constexpr std::array kPlayEvents{
 };
 
 constexpr std::array kSelfPlayOptions{
-    HelpItem{"--games", "N", "how many games to play, 1 to 1000000000.", true},
+    HelpItem{"--games", "N", "how many games to play (with --match, matches), 1 to 1000000000.",
+             true},
     HelpItem{"--seed", "N",
              "seeds the dice and every choice of every game (0 or more); the clock when left "
              "out."},
@@ -84,6 +90,10 @@ constexpr std::array kSelfPlayOptions{
     HelpItem{"--vs", "computer|random",
              "the second side: the computer (the default) or chance, which picks any legal play "
              "as likely as any other."},
+    HelpItem{"--match", "3|5|7",
+             "plays whole matches to 3, 5 or 7 points instead of single games: portes, plakoto "
+             "and fevga in turn, each scoring as alone, the first begun by the opening roll and "
+             "each later one by the last game's winner. Not with --variant."},
 };
 
 constexpr std::array kStatsArguments{
@@ -142,8 +152,9 @@ constexpr std::array kCommandHelp{
         .description =
             "Plays games of the computer against herself or against chance, checking the "
             "board and the rules after every turn. Prints the games, each side's wins (first "
-            "the computer's side), the games won double, the turns and the seconds it took. A "
-            "broken check stops it, naming the game, with status 1.",
+            "the computer's side), the games won double, the turns and the seconds it took; "
+            "with --match, first the matches, each side's matches won and the points each side "
+            "scored in them. A broken check stops it, naming the game, with status 1.",
         .options = kSelfPlayOptions,
     },
     CommandHelp{
@@ -151,7 +162,9 @@ constexpr std::array kCommandHelp{
         .summary = "what the statistics window shows for a player's log",
         .description = "Prints what the statistics window would show for the log: the games, "
                        "each side's wins, double wins, points and shares of the dice and of "
-                       "doubles, and the last game.",
+                       "doubles, the last game, then the player's wins and losses in each of "
+                       "the three games and the matches won and lost. A record whose fields no "
+                       "game can leave counts nowhere.",
         .arguments = kStatsArguments,
     },
 };

@@ -1,10 +1,10 @@
-// Whole games without the window, in any of the three games: her judgement
-// on the computer's side against the same judgement or against chance on the
-// player's side, with fair dice, the opening roll and, in Πόρτες, the rule
-// for doubles on the bar. After every turn the board must be sound, the play
-// one the rules allow, the pips the mover went along its route no more than
-// its throw, and the opponent's checkers gone nowhere but to the bar. Shared
-// by `tavli-cli selfplay`, `tavli-cli bench` and the benchmarks.
+// Whole games without the window, in any of the three games, and whole
+// matches of the three in turn: her judgement on the computer's side against
+// the same judgement or against chance on the player's side, with fair dice,
+// the opening roll and, in Πόρτες, the rule for doubles on the bar. After every turn the board must
+// be sound, the play one the rules allow, the pips the mover went along its route no more than its
+// throw, and the opponent's checkers gone nowhere but to the bar. Shared by `tavli-cli selfplay`,
+// `tavli-cli bench` and the benchmarks.
 #pragma once
 
 #include <iosfwd>
@@ -13,8 +13,10 @@
 #include <string>
 
 #include "cli/player_kind.h"
+#include "engine/apply_play.h"
 #include "engine/decision.h"
 #include "engine/play_list.h"
+#include "state/match.h"
 #include "state/random.h"
 
 namespace tavli {
@@ -26,6 +28,16 @@ struct SelfPlayTally {
   long doubleWins = 0;  // games won double, by either side
   long turns = 0;
   std::optional<std::string> failure;  // what broke, in which game and turn
+};
+
+// Whole matches: the matches each side won and the points each scored in
+// them; their games go into a SelfPlayTally as single games do.
+struct MatchTally {
+  long matches = 0;
+  long firstWins = 0;  // the computer's side
+  long secondWins = 0;
+  long firstPoints = 0;
+  long secondPoints = 0;
 };
 
 // A game that has not ended after this many turns counts as broken.
@@ -41,6 +53,11 @@ class SelfPlay {
   // Plays one game into the tally. Returns false when a check failed;
   // tally.failure then says where.
   bool PlayGame(SelfPlayTally& tally);
+  // Plays one match to target (whatever variant the SelfPlay was made for):
+  // the three games in turn, the first begun by the opening roll, each later
+  // one by the last game's winner. Its games go into games. False when a
+  // check failed, as for PlayGame. REQUIRES: IsMatchLength(target).
+  bool PlayMatch(i16 target, SelfPlayTally& games, MatchTally& matches);
 
  private:
   // What each side keeps from one of its turns to the next in Πόρτες.
@@ -49,6 +66,10 @@ class SelfPlay {
     i16 RandomStyle = 0;
   };
 
+  // begins: the side that throws first; none for the opening roll. None
+  // when a check failed.
+  std::optional<GameResult> PlayGameOf(Variant variant, std::optional<Side> begins,
+                                       SelfPlayTally& tally);
   GameState Throw(const GameState& board, Side mover);
   Decision Decide(const GameState& thrown, Side mover);
   std::optional<std::string> CheckTurn(const GameState& before, const GameState& after, Side mover,

@@ -1,6 +1,7 @@
 // tavli-cli selfplay --games N [--seed N] [--transcript FILE] [--variant V]
-// [--vs computer|random]: the computer against itself or against chance,
-// checking the board after every turn.
+// [--vs computer|random] [--match 3|5|7]: the computer against itself or
+// against chance, in single games or whole matches, checking the board after
+// every turn.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -24,11 +25,13 @@ std::optional<PlayerKind> PlayerKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
-// Plays the games into the tally; returns 0, or the exit status of a failure.
-int PlayGames(SelfPlay& play, SelfPlayTally& tally, std::int64_t games, std::ofstream* transcript,
+// Plays the games, or the matches when target is given, into the tallies;
+// returns 0, or the exit status of a failure.
+int PlayGames(SelfPlay& play, SelfPlayTally& tally, MatchTally& matches, std::optional<i16> target,
+              std::int64_t games, std::ofstream* transcript,
               const std::optional<std::string>& transcriptFile) {
   for (std::int64_t game = 0; game < games; ++game) {
-    if (!play.PlayGame(tally)) {
+    if (!(target ? play.PlayMatch(*target, tally, matches) : play.PlayGame(tally))) {
       std::cerr << "tavli-cli: broken invariant in " << *tally.failure << '\n';
       return 1;
     }
@@ -48,6 +51,7 @@ int RunSelfPlayCommand(const Arguments& args) {
   std::optional<std::string> transcriptFile;
   std::optional<Variant> variant;
   std::optional<PlayerKind> opponent;
+  std::optional<i16> target;
   for (size_t i = 0; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) return Usage(kUsage);
     const std::string& flag = args[i];
@@ -62,11 +66,16 @@ int RunSelfPlayCommand(const Arguments& args) {
       if (!(variant = VariantFromName(value))) return Usage(kUsage);
     } else if (flag == "--vs" && !opponent) {
       if (!(opponent = PlayerKindFromName(value))) return Usage(kUsage);
+    } else if (flag == "--match" && !target) {
+      const auto points = ParseNumber(value, 0, 9);
+      if (!points || !IsMatchLength(static_cast<int>(*points))) return Usage(kUsage);
+      target = static_cast<i16>(*points);
     } else {
       return Usage(kUsage);
     }
   }
-  if (!games) return Usage(kUsage);
+  // A match plays all three games.
+  if (!games || (target && variant)) return Usage(kUsage);
 
   std::ofstream transcript;
   if (transcriptFile) {
@@ -87,7 +96,13 @@ int RunSelfPlayCommand(const Arguments& args) {
   };
   SelfPlay play(variant.value_or(Variant::Portes), second, rng, lines);
   SelfPlayTally tally;
-  if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
+  MatchTally matches;
+  if (const int status = PlayGames(play, tally, matches, target, *games, lines, transcriptFile))
+    return status;
+  if (target)
+    std::cout << "matches " << matches.matches << " first " << matches.firstWins << " second "
+              << matches.secondWins << " points " << matches.firstPoints << ' '
+              << matches.secondPoints << ' ';
   std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
             << tally.secondWins << " double " << tally.doubleWins << " turns " << tally.turns
             << " seconds " << seconds() << '\n';

@@ -8,6 +8,7 @@
 #include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/statistics.h"
+#include "state/variant.h"
 
 namespace tavli {
 namespace {
@@ -32,6 +33,20 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
       << " cpu-doubles " << infos.ComWin[kLastGameDoublesLabel] << '\n';
 }
 
+// Each game's wins and losses and the matches', the player's; "-" while the
+// log holds no game.
+void PrintByGame(std::ostream& out, const InfosLabels& infos) {
+  const auto row = [&](std::string_view name, const WonLost* tally) {
+    const std::string none(kStatsEmptyValue);
+    out << name << " won " << (tally ? std::to_string(tally->won) : none) << " lost "
+        << (tally ? std::to_string(tally->lost) : none) << '\n';
+  };
+  const auto& byGame = infos.ByGame;
+  for (const Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
+    row(VariantName(variant), byGame ? &byGame->byGame[static_cast<int>(variant)] : nullptr);
+  row("matches", byGame ? &byGame->matches : nullptr);
+}
+
 }  // namespace
 
 int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -51,6 +66,7 @@ int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
   PrintSide(out, "you", infos.UsWin);
   PrintSide(out, "cpu", infos.ComWin);
   PrintLastGame(out, infos);
+  PrintByGame(out, infos);
   return 0;
 }
 

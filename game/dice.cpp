@@ -173,6 +173,7 @@ void Game::ClickDie() {
     CallOutDice(persona_, state_.Die1, state_.Die2);
   }
   PlayForcedThrow();
+  BeginDueMatchGame();  // a throw that cannot enter may have let her win
 }
 
 // Nothing at all with sound effects off, not even the throw. A throw
@@ -189,6 +190,7 @@ void Game::ClickPlayerDrink() {
   ThrowDice();
   ShowStatusLine();
   PlayForcedThrow();
+  BeginDueMatchGame();
 }
 
 }  // namespace tavli

@@ -22,6 +22,7 @@
 #include "persona/persona.h"
 #include "players/game_record.h"
 #include "state/game_state.h"
+#include "state/match.h"
 #include "state/random.h"
 #include "state/screen.h"
 #include "state/settings.h"
@@ -74,6 +75,8 @@ class Game {
   const Extras& GetExtras() const { return extras_; }
   const ClickState& Clicks() const { return clicks_; }
   const UndoSnapshot& UndoState() const { return undo_; }
+  // The match under way; target 0 while none is.
+  const Match& CurrentMatch() const { return match_; }
   // Whether a click on a die throws: no die of the last throw is left to play.
   bool DiceWaitForThrow() const { return state_.Die1 == 0 && state_.Die2 == 0; }
   // Whether the player holds a checker taken up, which a second click (or a
@@ -95,6 +98,13 @@ class Game {
 
   // One handler per window event
   void NewGame();
+  // REQUIRES: IsMatchLength(target). A match under way is given up first,
+  // after a question, as a single game under way is.
+  void NewMatch(int target);
+  void GiveUpMatch();
+  // At start-up: a match left under way in the settings file is offered,
+  // with its score, to go on with; declined, it is called off.
+  void OfferSavedMatch();
   void ClickDie();
   void ClickPlayerDrink();
   void ClickPersonaCup();
@@ -123,6 +133,9 @@ class Game {
 
   // Turn flow
   bool ForfeitRunningGame();
+  bool StartOfNewGameCommand(bool givesUpTheMatch);
+  void DrawRandomStyle();
+  void BeginGame();
   void SetUpNewGame();
   void OpeningRoll();
   void StartTheGame();
@@ -134,7 +147,7 @@ class Game {
   // has borne off none.
   i16 KindOfWin(i16 winner) const;
   void EndOfGameBox(i16 winner, i16 kind);
-  void RecordGameEnd(i16 winner, i16 kind);
+  void RecordGameEnd(i16 winner, i16 kind, bool matchGivenUp = false);
   void EndGame(const GameResult& result, bool motherPinned);
 
   // Dice
@@ -143,7 +156,15 @@ class Game {
   void PlaceBoardDice(int h);
   void ShowStatusLine();
 
+  // The match
+  void SetMatch(const Match& match);
+  bool GiveUpMatchIfAsked();
+  void MatchMovedOn(const Match& before, const Match& after, i16 winner, i16 matchWinner);
+  void WinnerBegins();
+  void BeginDueMatchGame();
+
   // Player move input
+  void ReadBoardClick(int button, int image);
   int CheckStep(int mode);
   bool GameNotRunning();
   bool RaiseStage(int image);
@@ -208,6 +229,7 @@ class Game {
   Random rng_;
   Extras extras_{};
   UndoSnapshot undo_;
+  Match match_;
   GameRecord record_;
   ClickState clicks_;
   std::deque<DrawnThrow> fixedThrows_;  // see FixComingThrow

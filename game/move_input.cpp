@@ -56,6 +56,11 @@ int DieOfStep(int length, bool bearOff, std::span<const int> dice) {
 int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pending, persona_); }
 
 void Game::HandleBoardClick(int button, int image) {
+  ReadBoardClick(button, image);
+  BeginDueMatchGame();
+}
+
+void Game::ReadBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
   // Her last play and the hint stay marked until the player's first click;
   // where a checker may go, until it goes or is put back.

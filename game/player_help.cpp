@@ -120,9 +120,11 @@ void Game::PlayForcedThrow() {
       return place == kFromTheBar || place == kOffTheBoard ? checker_image::kFirstPlayerTray
                                                            : checker_image::OfPoint(place);
     };
+    // A match's next game waits until the throw's event is over.
     for (const Step& step : play->Steps()) {
-      HandleBoardClick(kLeftButton, image(step.from));
-      HandleBoardClick(kLeftButton, image(step.to));
+      if (state_.GamePhase != kInPlay) break;
+      ReadBoardClick(kLeftButton, image(step.from));
+      ReadBoardClick(kLeftButton, image(step.to));
     }
   }
   // A play of fewer steps than a pair leaves the turn to be passed.

@@ -42,7 +42,8 @@ void Game::Undo() {
     }
     persona_.PlayEffect(FarewellSound());
     persona_.Box(115, 26, Icon::Critical);
-    state_.GamePhase = kNoGame;  // ends without a record
+    state_.GamePhase = kNoGame;                // ends without a record
+    if (match_.UnderWay()) SetMatch(Match{});  // and she calls the match off
   }
   RestoreUndoSnapshot();
   DrawBoard();

@@ -59,9 +59,21 @@ std::string DiceCallOut(int langBase, int die1, int die2) {
 }
 
 std::vector<std::string> VoiceClipNames() {
-  std::vector<std::string> clips = {"kole.wav",         "parta.wav",   "podilato.wav",
-                                    "oxipali.wav",      "oxiresy.wav", "palieaman.wav",
-                                    "thameafiseis.wav", "mana.wav"};
+  std::vector<std::string> clips = {"kole.wav",
+                                    "parta.wav",
+                                    "podilato.wav",
+                                    "oxipali.wav",
+                                    "oxiresy.wav",
+                                    "palieaman.wav",
+                                    "thameafiseis.wav",
+                                    "mana.wav",
+                                    "match_start.wav",
+                                    "match_she_leads.wav",
+                                    "match_you_lead.wav",
+                                    "match_her_point.wav",
+                                    "match_your_point.wav",
+                                    "match_she_wins.wav",
+                                    "match_you_win.wav"};
   for (int chatter = 0; chatter <= 7; ++chatter) clips.push_back(Numbered("", chatter, ".wav"));
   for (int k = 1; k <= kHintRemarks; ++k) clips.push_back(HintClip(k));
   return clips;

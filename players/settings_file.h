@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "players/record_coding.h"
+#include "state/match.h"
 #include "state/settings.h"
 
 namespace tavli {
@@ -64,6 +65,24 @@ void ReadSettings(const std::filesystem::path& folder, Settings& settings);
 // LastPlayedDate. A player file name the record cannot hold is saved as the
 // default log's. False when the file could not be written.
 bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDate now);
+
+// The match under way lives in the settings file's second slot, so that the
+// first keeps the record older versions wrote and read, name, stale bytes
+// after it and all. Those versions never wrote past the first slot, so their
+// files read as no match. The match: its target, the player's points, the
+// computer's, the game in turn and who begins it, int16 each.
+inline constexpr std::size_t kSavedMatchSlot = 1;
+inline constexpr std::size_t kSavedMatchSize = 10;
+
+std::vector<std::uint8_t> EncodeSavedMatch(const Match& match);
+// A field out of its range, or fields that do not fit together (a first
+// game begun by a winner, a later one by the opening throw), read as no
+// match; so do missing bytes.
+Match DecodeSavedMatch(ConstBytes bytes);
+Match ReadSavedMatch(const std::filesystem::path& folder);
+// No match (target 0) is saved as such. False when the file could not be
+// written.
+bool SaveMatch(const std::filesystem::path& folder, const Match& match);
 
 // Whether "NoBank.Tvl" holds a text, so the donation notice stays away.
 bool HasNoBankMark(const std::filesystem::path& folder);

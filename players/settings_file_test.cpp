@@ -258,6 +258,72 @@ TEST(SettingsFile, NameTheRecordCannotHoldIsSavedAsTheDefaultLog) {
   EXPECT_EQ(read.LangChoice, kLangEnglish);
 }
 
+// The match under way sits in the second 128-byte slot, out of the way of
+// the first slot's name and whatever stale bytes follow it.
+TEST(SavedMatch, RoundTripsInTheSecondSlotBesideTheSettings) {
+  TempFolder folder;
+  const Match match{.target = 5,
+                    .playerPoints = 3,
+                    .computerPoints = 2,
+                    .inTurn = Variant::Fevga,
+                    .begins = kComputerWon};
+  ASSERT_TRUE(SaveMatch(folder.path(), match));
+  Settings settings = SavedSettings();
+  ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+
+  ByteList expected = SettingsBytes(kGreekLog);
+  expected.resize(kSettingsSlotSize);
+  expected.insert(expected.end(), {5, 0, 3, 0, 2, 0, 2, 0, 2, 0});
+  EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+  EXPECT_EQ(ReadSavedMatch(folder.path()), match);
+  Settings read;
+  ReadSettings(folder.path(), read);
+  ExpectEverythingButTheName(read);
+
+  ASSERT_TRUE(SaveMatch(folder.path(), Match{}));  // the match over: none is kept
+  EXPECT_EQ(ReadSavedMatch(folder.path()), Match{});
+  ReadSettings(folder.path(), read);
+  EXPECT_EQ(read.PlayerFile, "Γιώργος.usr");
+}
+
+// Files of older versions end within the first slot, however long the name
+// was and whatever lies after it; a second slot that is damaged, or whose
+// fields do not fit together, is no match either.
+TEST(SavedMatch, OldFilesAndDamagedFieldsReadAsNoMatch) {
+  ByteList longName = SettingsBytes(ByteList(100, 'a'));
+  longName.resize(kSettingsSlotSize, 'z');
+  const auto withMatch = [](const ByteList& fields) {
+    ByteList bytes = SettingsBytes(kGreekLog);
+    bytes.resize(kSettingsSlotSize);
+    bytes.insert(bytes.end(), fields.begin(), fields.end());
+    return bytes;
+  };
+  const std::vector<ByteList> files = {
+      {},
+      SettingsBytes(kGreekLog),
+      longName,
+      withMatch({5, 0, 3, 0}),                          // cut short
+      withMatch({4, 0, 0, 0, 0, 0, 0, 0, 0, 0}),        // no agreed length
+      withMatch({5, 0, 5, 0, 2, 0, 2, 0, 1, 0}),        // a match already won
+      withMatch({5, 0, 0xFF, 0xFF, 2, 0, 2, 0, 2, 0}),  // negative points
+      withMatch({5, 0, 1, 0, 2, 0, 3, 0, 2, 0}),        // no fourth game
+      withMatch({5, 0, 1, 0, 2, 0, 2, 0, 3, 0}),        // nobody begins
+      withMatch({5, 0, 1, 0, 2, 0, 2, 0, 0, 0}),        // the opening throw after a game
+      withMatch({5, 0, 0, 0, 0, 0, 1, 0, 0, 0}),        // a first game not of Πόρτες
+      withMatch({5, 0, 0, 0, 0, 0, 0, 0, 2, 0}),        // a first game begun by a winner
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    TempFolder folder;
+    folder.Write(kSettingsFileName, files[i]);
+    EXPECT_EQ(ReadSavedMatch(folder.path()), Match{}) << "file " << i;
+  }
+  TempFolder missing;
+  EXPECT_EQ(ReadSavedMatch(missing.path()), Match{});
+  TempFolder first;
+  first.Write(kSettingsFileName, withMatch({7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadSavedMatch(first.path()), StartMatch(7));
+}
+
 TEST(NoBankFile, OnlyANonEmptyTextMarksIt) {
   TempFolder folder;
   EXPECT_FALSE(HasNoBankMark(folder.path()));

@@ -35,6 +35,21 @@ inline InfosColumn FreshInfosColumn() {
   return {value, value, share, value, share, value, value};
 }
 
+// The player's wins and losses, counted in games or in matches.
+struct WonLost {
+  std::int64_t won = 0;
+  std::int64_t lost = 0;
+  bool operator==(const WonLost&) const = default;
+};
+
+// Beside the totals: every game by which of the three it was (indexed by
+// Variant), and the matches decided in the log.
+struct GamesAndMatches {
+  std::array<WonLost, 3> byGame;
+  WonLost matches;
+  bool operator==(const GamesAndMatches&) const = default;
+};
+
 struct LastGameRows {
   OleDate GameDate = 0;
   i16 Winner = 0;  // Label2: text 91 when 1, else text 92
@@ -53,6 +68,8 @@ struct InfosLabels {
   // The caption of the frame GameAre: text 95, this number, text 96;
   // kStatsEmptyGameCount while none.
   std::optional<std::int64_t> GamesCounted;
+  // Filled with the totals; "-" in every place while none.
+  std::optional<GamesAndMatches> ByGame;
 };
 
 struct StatisticsResult {

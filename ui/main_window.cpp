@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "persona/fixed_texts.h"
+#include "persona/match_lines.h"
 #include "persona/resource_names.h"
 #include "persona/self_check.h"
 #include "persona/string_table.h"
@@ -51,7 +53,10 @@ constexpr int kFarewellQuestion = 1;
 constexpr int kFarewellTitle = 2;
 constexpr int kWindowCaption = 34;
 constexpr int kWindowCaptionHead = 202;
-constexpr int kFirstGameName = 53;  // then 54 and 55, in the order of Variant
+constexpr int kNewMatch = 220;
+constexpr int kMatchLengthBefore = 221;  // "To 5 Points"
+constexpr int kMatchLengthAfter = 222;
+constexpr int kGiveUpTheMatch = 223;
 constexpr int kLastPlayMarksCaption = 203;
 constexpr int kWhereItCanGoCaption = 245;
 constexpr int kHintCaption = 246;
@@ -115,6 +120,14 @@ void MainWindow::CreateActions() {
   action(NewGame_, "NewGame", [this] {
     if (SelfCheckPassed()) Play([this] { game_.NewGame(); });
   });
+  for (size_t i = 0; i < kMatchLengths.size(); ++i) {
+    const int length = kMatchLengths[i];
+    const std::string name = "NewMatch" + std::to_string(length);
+    action(MatchLength_[i], name.c_str(), [this, length] {
+      if (SelfCheckPassed()) Play([this, length] { game_.NewMatch(length); });
+    });
+  }
+  action(GiveUpMatch_, "GiveUpMatch", [this] { Play([this] { game_.GiveUpMatch(); }); });
   toggle(Portes_, "Portes", [this] { ChooseVariant(Variant::Portes); });
   toggle(Plakoto_, "Plakoto", [this] { ChooseVariant(Variant::Plakoto); });
   toggle(Fevga_, "Fevga", [this] { ChooseVariant(Variant::Fevga); });
@@ -191,6 +204,11 @@ void MainWindow::CreateMenus() {
   };
   GameAA_ = named(menuBar()->addMenu(QString()), "GameAA");
   GameAA_->addAction(NewGame_);
+  NewMatch_ = named(GameAA_->addMenu(QString()), "NewMatch");
+  for (QAction* length : MatchLength_) NewMatch_->addAction(length);
+  const auto usual = std::find(kMatchLengths.begin(), kMatchLengths.end(), kUsualMatchLength);
+  NewMatch_->setDefaultAction(MatchLength_[usual - kMatchLengths.begin()]);
+  GameAA_->addAction(GiveUpMatch_);
   GameAA_->addSeparator();
   GameAA_->addActions({Portes_, Plakoto_, Fevga_});
   GameAA_->addSeparator();
@@ -313,8 +331,6 @@ void MainWindow::Load() {
   }
   About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
-  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
-                      Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
   DrawBoard();
 }
@@ -353,6 +369,7 @@ void MainWindow::Activate() {
     DrawBoard();
     Greet();
     MaybeShowDonationNotice();
+    Play([this] { game_.OfferSavedMatch(); });
   }
   FirstActivate = false;
   if (settings_.LangChoice == kLangGreek || settings_.LangChoice == kLangEnglish)
@@ -526,6 +543,11 @@ void MainWindow::RetitleMainWindow() {
   };
   for (const Entry& entry : entries)
     entry.action->setText(Caption(entry.offset).replace('&', "&&"));
+  NewMatch_->menuAction()->setText(Caption(kNewMatch));
+  GiveUpMatch_->setText(Caption(kGiveUpTheMatch));
+  for (size_t i = 0; i < kMatchLengths.size(); ++i)
+    MatchLength_[i]->setText(Caption(kMatchLengthBefore) + ' ' + QString::number(kMatchLengths[i]) +
+                             ' ' + Caption(kMatchLengthAfter));
   // The display options came after the table; their captions are fixed words.
   PointNumbers_->setText(Fixed(kPointNumbersCaption.In(settings_.LangBase)));
   BarMark_->setText(Fixed(kBarMarkCaption.In(settings_.LangBase)));
@@ -538,8 +560,7 @@ void MainWindow::ShowWindowTitle() {
       settings_.LangChoice == kLangGreekEnglishMenus ? kEnglishBase : settings_.LangBase;
   const Variant shown =
       game_.View().startPageShown ? settings_.ChosenVariant : game_.State().GameVariant;
-  const int gameName = kFirstGameName + static_cast<int>(shown);
-  setWindowTitle(Qs(Text(base, kWindowCaptionHead) + Text(base, gameName)) +
+  setWindowTitle(Qs(Text(base, kWindowCaptionHead) + Text(base, GameNameOffset(shown))) +
                  Fixed(kWindowCaptionEnd));
 }
 
@@ -574,7 +595,15 @@ void MainWindow::ShowTableView() {
   Frame3_->ShowPipCounts(settings_.PointNumbers && game_.State().GamePhase != kNoGame,
                          PlayerPipCount(game_.State()), ComputerPipCount(game_.State()),
                          settings_.LangBase);
+  const Match& match = game_.CurrentMatch();
+  Frame3_->ShowMatchScore(match.UnderWay() ? Qs(MatchScoreAndGame(match, settings_.LangBase))
+                                           : QString());
+  GiveUpMatch_->setEnabled(match.UnderWay());
   STARTPIC_->setVisible(view.startPageShown);
+  // The start page speaks the language chosen, also the one chosen on it.
+  if (view.startPageShown)
+    STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
+                        Caption(kSecondSite));
   ShowWindowTitle();
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();

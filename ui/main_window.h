@@ -6,11 +6,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "game/game.h"
+#include "state/match.h"
 #include "state/settings.h"
 #include "ui/analyzer_window.h"
 #include "ui/pictures.h"
@@ -146,6 +148,7 @@ class MainWindow : public QMainWindow {
   MovesAnalyzer Deb1_{this};
 
   QMenu* GameAA_ = nullptr;
+  QMenu* NewMatch_ = nullptr;
   QMenu* MSelect_ = nullptr;
   QMenu* Trap_ = nullptr;
   QMenu* Poto_ = nullptr;
@@ -153,6 +156,8 @@ class MainWindow : public QMainWindow {
   QMenu* Diafora_ = nullptr;
   QMenu* HelpA_ = nullptr;
   QAction *NewGame_, *Command3_, *GInfo_, *Quit_;
+  std::array<QAction*, kMatchLengths.size()> MatchLength_{};  // "NewMatch3", "NewMatch5", ...
+  QAction* GiveUpMatch_;
   QAction *Portes_, *Plakoto_, *Fevga_;
   QAction *MTavli_, *MPoulia_, *Gvo_, *Skase_, *NoCafe_, *Hxos_;
   QAction *Trap1_, *Trap2_, *Trap3_;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "persona/fixed_texts.h"
+#include "persona/match_lines.h"
 #include "ui/system_date_time.h"
 
 namespace tavli {
@@ -33,6 +34,9 @@ constexpr int kPlayFirst = 23;
 constexpr int kLeaveDebugging = 24;
 constexpr int kLogFull = 153;
 constexpr int kWatchIt = 2;
+constexpr int kLossesHead = 229;
+constexpr int kByGameFrame = 243;
+constexpr int kMatchesRow = 244;
 
 QLabel* Named(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -51,6 +55,9 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
       openPlayerSelection_(std::move(openPlayerSelection)),
       GameAre_(new QGroupBox(this)),
       Frame1_(new QGroupBox(this)),
+      ByGame_(new QGroupBox(this)),
+      WonHead_(Named(ByGame_, "WonHead")),
+      LostHead_(Named(ByGame_, "LostHead")),
       Command1_(new QPushButton(this)) {
   setObjectName("Infos");
   GameAre_->setObjectName("GameAre");
@@ -104,9 +111,28 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
   row(last, 3, Label_[11], kLastGamePipsLabel);
   row(last, 4, Label_[10], kLastGameDoublesLabel);
 
+  // Each game and the matches: the player's wins and losses.
+  ByGame_->setObjectName("ByGame");
+  auto* byGame = new QGridLayout(ByGame_);
+  byGame->setColumnMinimumWidth(1, 80);
+  byGame->setColumnMinimumWidth(2, 80);
+  byGame->addWidget(WonHead_, 0, 1, Qt::AlignCenter);
+  byGame->addWidget(LostHead_, 0, 2, Qt::AlignCenter);
+  for (int i = 0; i < kByGameRows; ++i) {
+    ByGameCaption_[i] = Named(ByGame_, QString("ByGameCaption(%1)").arg(i));
+    Won_[i] = Named(ByGame_, QString("Won(%1)").arg(i));
+    Lost_[i] = Named(ByGame_, QString("Lost(%1)").arg(i));
+    Won_[i]->setAlignment(Qt::AlignCenter);
+    Lost_[i]->setAlignment(Qt::AlignCenter);
+    byGame->addWidget(ByGameCaption_[i], i + 1, 0);
+    byGame->addWidget(Won_[i], i + 1, 1);
+    byGame->addWidget(Lost_[i], i + 1, 2);
+  }
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GameAre_);
   layout->addWidget(Frame1_);
+  layout->addWidget(ByGame_);
   layout->addWidget(Command1_, 0, Qt::AlignCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
@@ -129,6 +155,12 @@ void StatisticsDialog::LoadCaptions() {
   for (int i : {6, 12}) Label_[i]->setText(Caption(base, kYouHead));
   for (int i : {5, 13}) Label_[i]->setText(Caption(base, kVelisaHead));
   Command1_->setText(Caption(base, kOkey));
+  ByGame_->setTitle(Caption(base, kByGameFrame));
+  WonHead_->setText(Caption(base, kWinsRow));
+  LostHead_->setText(Caption(base, kLossesHead));
+  for (int i = 0; i < kByGameRows - 1; ++i)
+    ByGameCaption_[i]->setText(Caption(base, GameNameOffset(static_cast<Variant>(i))));
+  ByGameCaption_[kByGameRows - 1]->setText(Caption(base, kMatchesRow));
 }
 
 void StatisticsDialog::ShowLabels() {
@@ -145,6 +177,14 @@ void StatisticsDialog::ShowLabels() {
     Label_[3]->setText(Caption(base, last.Kind == 1 ? kSingleGame : kDoubleGame));
   } else {
     for (int i = 1; i <= 3; ++i) Label_[i]->setText(Fixed(kStatsEmptyLastGame));
+  }
+  for (int i = 0; i < kByGameRows; ++i) {
+    const auto& byGame = labels_.ByGame;
+    const WonLost* row = !byGame               ? nullptr
+                         : i < kByGameRows - 1 ? &byGame->byGame[i]
+                                               : &byGame->matches;
+    Won_[i]->setText(row ? QString::number(row->won) : Fixed(kStatsEmptyValue));
+    Lost_[i]->setText(row ? QString::number(row->lost) : Fixed(kStatsEmptyValue));
   }
   GameAre_->setTitle(labels_.GamesCounted
                          ? Caption(base, kGamesBefore) + QString::number(*labels_.GamesCounted) +

@@ -1,7 +1,7 @@
 // Infos, the statistics window: the sums of the current player's log (wins,
-// double wins, points, shares of the pips and doubles thrown) and the last
-// game. Filled by Compute; a window kept loaded keeps what an earlier run
-// wrote into the labels a later run does not reach.
+// double wins, points, shares of the pips and doubles thrown), the last game,
+// and the player's wins and losses in each game and in matches. Filled by Compute; a window kept
+// loaded keeps what an earlier run wrote into the labels a later run does not reach.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +45,14 @@ class StatisticsDialog : public QDialog {
 
   QGroupBox* GameAre_;
   QGroupBox* Frame1_;
+  QGroupBox* ByGame_;
+  // Rows Πόρτες, Πλακωτό, Φεύγα (in the order of Variant) and the matches.
+  static constexpr int kByGameRows = 4;
+  std::array<QLabel*, kByGameRows> ByGameCaption_{};
+  std::array<QLabel*, kByGameRows> Won_{};
+  std::array<QLabel*, kByGameRows> Lost_{};
+  QLabel* WonHead_;
+  QLabel* LostHead_;
   std::array<QLabel*, 14> Label_{};  // Label1..Label13; index 0 stays empty
   std::array<QLabel*, 7> UsWin_{};
   std::array<QLabel*, 7> ComWin_{};

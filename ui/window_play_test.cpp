@@ -8,7 +8,10 @@
 #include <ranges>
 
 #include "game/game_probe.h"
+#include "game/scripted_player_fixture.h"
+#include "persona/match_lines.h"
 #include "persona/string_table.h"
+#include "players/player_log.h"
 #include "testing/turn_pips.h"
 #include "ui/bottom_strip.h"
 #include "ui/clickable_label.h"
@@ -386,6 +389,64 @@ TEST_F(WindowPlayTest, RandomClicksPlayWholeGamesOfPlakotoAndFevga) {
     if (variant == Variant::Plakoto) {
       EXPECT_GT(played.withPin, 1000);
     }
+  }
+  EXPECT_EQ(staleTable_, std::vector<std::string>{});
+}
+
+// Whole matches through the window, in Greek and in English: the player's
+// clicks on the checker images, the dice and the menus; after every game the
+// log holds it, and the strip shows the score of the games logged so far,
+// the target and the next game, which is on the board and in the caption;
+// the last game ends in the box with the final score and takes the score
+// from the strip.
+TEST_F(WindowPlayTest, WholeMatchesThroughTheWindowShowTheScoreAfterEveryGame) {
+  constexpr int kEventLimit = 60000;
+  size_t logged = 0;
+  for (const auto& [lang, target] :
+       {std::pair{kLangGreek, i16{5}}, std::pair{kLangEnglish, i16{3}}}) {
+    SCOPED_TRACE(testing::Message() << "to " << target);
+    settings_ = Settings{};
+    settings_.LangChoice = lang;
+    Open();
+    const int base = LangBaseFor(lang);
+    Trigger("MLev1");  // her dice at their worst, so that the player wins a game now and then
+    ScriptedPlayer player(
+        Window().GetGame(),
+        {[this](int button, int image) {
+           ClickImage(image, button == kRightButton ? Qt::RightButton : Qt::LeftButton);
+         },
+         [this] { ClickThrowDie(Window()); },
+         [this] {
+           QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
+         },
+         [this] { Trigger("Mazefta"); }, [this] { Trigger("Command2"); }},
+        2);
+    Trigger(("NewMatch" + std::to_string(target)).c_str());
+    const QLabel* score = Window().Strip().MatchScore();
+    Match expected = StartMatch(target);
+    ASSERT_EQ(score->text().toStdString(), MatchScoreAndGame(expected, base));
+
+    i16 matchWinner = 0;
+    for (int events = 0; matchWinner == 0 && events < kEventLimit; ++events) {
+      player.Act();
+      if (HasFatalFailure()) return;
+      if (Window().GetGame().CurrentMatch() == expected) continue;  // no game has ended
+      ExpectTableShowsBoard();
+      std::vector<GameRecord> log;
+      auto file = OpenGameLog(folder_.path().toStdString(), settings_.PlayerFile);
+      ReadGameLog(file, [&](const GameRecord& r) { log.push_back(r); });
+      ASSERT_EQ(log.size(), ++logged);
+      matchWinner = ScoreGame(expected, log.back().Winner, log.back().Kind);
+      if (matchWinner != 0) break;
+      EXPECT_EQ(score->text().toStdString(), MatchScoreAndGame(expected, base));
+      EXPECT_TRUE(score->isVisibleTo(&Window()));
+      EXPECT_EQ(State().GameVariant, expected.inTurn);
+      EXPECT_NE(Window().windowTitle().indexOf(Caption(base, GameNameOffset(expected.inTurn))), -1);
+    }
+    ASSERT_NE(matchWinner, 0) << "no end after " << kEventLimit << " events";
+    EXPECT_FALSE(score->isVisibleTo(&Window()));
+    EXPECT_EQ(asked_.back().title, Text(base, 237));
+    EXPECT_TRUE(asked_.back().text.ends_with(MatchScore(expected, base))) << asked_.back().text;
   }
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
