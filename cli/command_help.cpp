@@ -68,6 +68,9 @@ constexpr std::array kPlayEvents{
              "tray."},
     HelpItem{"undo", "", "the Undo command."},
     HelpItem{"done", "", "\"I'm Done! Your Turn\"."},
+    HelpItem{"hint", "",
+             "the hint: the play the computer would make in the player's place, which plays "
+             "nothing; she counts the hints of a game and says so."},
     HelpItem{"answer", "yes|no",
              "the answer to the next question box; a question with no answer waiting gets its "
              "default."},

@@ -40,6 +40,7 @@ std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::s
   if (name == "die") return simple(&Game::ClickDie);
   if (name == "undo") return simple(&Game::Undo);
   if (name == "done") return simple(&Game::ImDone);
+  if (name == "hint") return simple(&Game::Hint);
   if (name == "match") {
     if (!form(1, "match 3|5|7")) return std::nullopt;
     const auto points = ParseNumber(words[1], 0, 9);

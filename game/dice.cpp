@@ -172,6 +172,7 @@ void Game::ClickDie() {
     screen_.Refresh();
     CallOutDice(persona_, state_.Die1, state_.Die2);
   }
+  PlayForcedThrow();
   BeginDueMatchGame();  // a throw that cannot enter may have let her win
 }
 
@@ -188,6 +189,7 @@ void Game::ClickPlayerDrink() {
   rng_.SeedFromClock(screen_.Now());
   ThrowDice();
   ShowStatusLine();
+  PlayForcedThrow();
   BeginDueMatchGame();
 }
 

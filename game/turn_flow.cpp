@@ -76,6 +76,8 @@ void Game::RecordGameEnd(i16 winner, i16 kind, bool matchGivenUp) {
 void Game::ClearTurn() {
   state_.TurnFlag = 0;
   clicks_.ClickButtons = 0;
+  view_.reach = {};
+  view_.hint = {};
 }
 
 // A game
@@ -150,6 +152,7 @@ void Game::SetUpNewGame() {
   state_.GamePhase = kInPlay;
   state_.ComputerBearing = 0;
   undo_.UndoCount = 0;
+  hints_ = 0;
   rng_.SeedFromClock(screen_.Now());
   // The board dice wait outside the visible board until the first throw.
   view_.boardDie1.top = view_.boardDie2.top = 5355;
@@ -221,6 +224,10 @@ void Game::PassTurnToComputer() {
 // want a die played that the player has not.
 void Game::ImDone() {
   if (AnyMoveLeft() != kStepAllowed) return;
+  PassTheTurn();
+}
+
+void Game::PassTheTurn() {
   --record_.PlayerPips;
   // A turn passed without a throw leaves an undo nothing to give back, and
   // the turn before it is no longer the last.

@@ -69,6 +69,8 @@ void Game::RestoreUndoSnapshot() {
   clicks_.pending = {};
   clicks_.turn = {};
   view_.lastPlay = {};
+  view_.reach = {};
+  view_.hint = {};
 }
 
 }  // namespace tavli

@@ -78,6 +78,13 @@ inline constexpr std::string_view kStatusEnd = " )";
 inline constexpr std::string_view kMatchSidesJoin = " · ";
 inline constexpr std::string_view kMatchPartsJoin = " — ";
 
+// The hint's steps in the message line, "13→7", and the dice of a stroke
+// on the mark of where a checker can go, "3+2".
+inline constexpr std::string_view kStepArrow = "→";
+inline constexpr std::string_view kDiceJoin = "+";
+// How many times the hint plays one step of doubles, "×2".
+inline constexpr std::string_view kTimes = "×";
+
 // Words in both languages that the string table has no place for.
 struct BilingualText {
   std::string_view greek;

@@ -102,6 +102,8 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
   settings.PointNumbers = (saved.ExtraOptions & kPointNumbersOption) != 0;
   settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
   settings.LastPlayMarks = (saved.ExtraOptions & kNoLastPlayMarksOption) == 0;
+  settings.WhereItCanGo = (saved.ExtraOptions & kWhereItCanGoOption) != 0;
+  settings.ForcedPlays = (saved.ExtraOptions & kForcedPlaysOption) != 0;
   settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
 }
 
@@ -120,6 +122,8 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.ExtraOptions = static_cast<i16>(
       (settings.PointNumbers ? kPointNumbersOption : 0) | (settings.BarMark ? kBarMarkOption : 0) |
       (settings.LastPlayMarks ? 0 : kNoLastPlayMarksOption) |
+      (settings.WhereItCanGo ? kWhereItCanGoOption : 0) |
+      (settings.ForcedPlays ? kForcedPlaysOption : 0) |
       (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;

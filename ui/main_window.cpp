@@ -58,6 +58,9 @@ constexpr int kMatchLengthBefore = 221;  // "To 5 Points"
 constexpr int kMatchLengthAfter = 222;
 constexpr int kGiveUpTheMatch = 223;
 constexpr int kLastPlayMarksCaption = 203;
+constexpr int kWhereItCanGoCaption = 245;
+constexpr int kHintCaption = 246;
+constexpr int kForcedPlaysCaption = 247;
 constexpr int kStripCaption = 50;
 constexpr int kGreetingDefaultLog = 118;
 constexpr int kGreetingBefore = 119;
@@ -160,9 +163,14 @@ void MainWindow::CreateActions() {
   toggle(BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); });
   toggle(LastPlayMarks_, "LastPlayMarks",
          [this] { ToggleDisplay(settings_.LastPlayMarks, LastPlayMarks_); });
+  toggle(WhereItCanGo_, "WhereItCanGo",
+         [this] { ToggleDisplay(settings_.WhereItCanGo, WhereItCanGo_); });
+  toggle(ForcedPlays_, "ForcedPlays",
+         [this] { ToggleDisplay(settings_.ForcedPlays, ForcedPlays_); });
   toggle(Akin_, "Akin", &MainWindow::ToggleAnalyzer);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); });
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); });
+  action(Hint_, "Hint", [this] { Play([this] { game_.Hint(); }); });
 
   action(HelpWho_, "HelpWho", [this] {
     if (SelfCheckPassed()) About().exec();
@@ -175,6 +183,7 @@ void MainWindow::CreateActions() {
   Quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   Mazefta_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   Command2_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Hint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   LangUser_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // The check marks at start.
@@ -184,6 +193,7 @@ void MainWindow::CreateActions() {
   Ca5_->setChecked(true);
   MLev2_->setChecked(true);
   LastPlayMarks_->setChecked(true);
+  WhereItCanGo_->setChecked(true);
   ShowVariantChecks();
 }
 
@@ -221,9 +231,10 @@ void MainWindow::CreateMenus() {
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
-  Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, Akin_});
+  Diafora_->addActions(
+      {BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, WhereItCanGo_, ForcedPlays_, Akin_});
   Diafora_->addSeparator();
-  Diafora_->addActions({Mazefta_, Command2_});
+  Diafora_->addActions({Mazefta_, Command2_, Hint_});
 
   HelpA_ = named(menuBar()->addMenu(QString()), "HelpA");
   HelpA_->addActions({HelpWho_, HelpPlay_});
@@ -236,9 +247,14 @@ void MainWindow::CreateTable() {
   setCentralWidget(central);
   Picture1_ = new BoardView(pictures_, central);
   Picture1_->SetDiceTakeClicks([this] { return game_.DiceWaitForThrow(); });
+  Picture1_->SetCheckerTakenUp([this] { return game_.CheckerTakenUp(); });
   connect(Picture1_, &BoardView::ImageClicked, this, [this](int button, int image) {
     Play([=, this] { game_.HandleBoardClick(button, image); });
   });
+  // A drop is the second click of a step; anywhere else it puts the checker back.
+  connect(Picture1_, &BoardView::CheckerDropped, this,
+          [this](int image) { Play([=, this] { game_.HandleBoardClick(kLeftButton, image); }); });
+  connect(Picture1_, &BoardView::DropMissed, this, [this] { Play([this] { game_.PutBack(); }); });
   connect(Picture1_, &BoardView::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
   connect(Picture1_, &BoardView::PlayerDrinkClicked, this,
           [this] { Play([this] { game_.ClickPlayerDrink(); }); });
@@ -298,6 +314,8 @@ void MainWindow::Load() {
   settings_.PointNumbers = false;
   settings_.BarMark = false;
   settings_.LastPlayMarks = true;
+  settings_.WhereItCanGo = true;
+  settings_.ForcedPlays = false;
   settings_.ChosenVariant = Variant::Portes;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
@@ -342,6 +360,8 @@ void MainWindow::Activate() {
       PointNumbers_->setChecked(settings_.PointNumbers);
       BarMark_->setChecked(settings_.BarMark);
       LastPlayMarks_->setChecked(settings_.LastPlayMarks);
+      WhereItCanGo_->setChecked(settings_.WhereItCanGo);
+      ForcedPlays_->setChecked(settings_.ForcedPlays);
       ShowVariantChecks();
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
@@ -517,6 +537,9 @@ void MainWindow::RetitleMainWindow() {
       {HelpPlay_, 79},
       {LangUser_, 140},
       {LastPlayMarks_, kLastPlayMarksCaption},
+      {WhereItCanGo_, kWhereItCanGoCaption},
+      {ForcedPlays_, kForcedPlaysCaption},
+      {Hint_, kHintCaption},
   };
   for (const Entry& entry : entries)
     entry.action->setText(Caption(entry.offset).replace('&', "&&"));

@@ -110,7 +110,8 @@ class MainWindow : public QMainWindow {
   void ToggleSound();
   void ToggleThinkBar();
   // The dice numbers, the point numbers with the pip counts, the bar labels,
-  // the marks of her last play.
+  // the marks of her last play and of where a checker can go, the forced
+  // plays.
   void ToggleDisplay(bool& option, QAction* check);
   void ChooseTable(int tableStyle);
   void ShowDrinkChecks();
@@ -162,7 +163,8 @@ class MainWindow : public QMainWindow {
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
   QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
-  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *Akin_, *Mazefta_, *Command2_;
+  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *WhereItCanGo_, *ForcedPlays_;
+  QAction *Akin_, *Mazefta_, *Command2_, *Hint_;
   QAction *HelpWho_, *HelpPlay_, *LangUser_;
 };
 

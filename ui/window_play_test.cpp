@@ -268,9 +268,10 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
                                                     Variant variant) {
   std::mt19937 random(seed);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const char* commands[] = {"Mazefta", "Command2", "Ca1",  "Ca2",    "Ca3",   "Ca5",
-                            "NoCafe",  "Hxos",     "Gvo",  "Skase",  "MLev1", "MLev4",
-                            "MLev2",   "BSke",     "Znou", "NewGame"};
+  const char* commands[] = {"Mazefta", "Command2", "Ca1",          "Ca2",        "Ca3",
+                            "Ca5",     "NoCafe",   "Hxos",         "Gvo",        "Skase",
+                            "MLev1",   "MLev4",    "MLev2",        "BSke",       "Znou",
+                            "NewGame", "Hint",     "WhereItCanGo", "ForcedPlays"};
   const auto randomImageClick = [&] {
     const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
     const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
