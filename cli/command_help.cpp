@@ -63,6 +63,11 @@ constexpr std::array kPlayEvents{
              "a game under way in POSITION (as for the candidates command), the player to move, "
              "nothing thrown, nothing to undo."},
     HelpItem{"new", "", "the New Game command."},
+    HelpItem{"match", "3|5|7",
+             "the New Match command for a match to 3, 5 or 7 points: portes, plakoto and fevga "
+             "in turn, each later game begun by the last game's winner. While a match is under "
+             "way, each event's line ends with \"match you P cpu Q to N GAME\": both sides' "
+             "points, the target and the game in turn."},
     HelpItem{"die", "", "a click on a die."},
     HelpItem{"dice", "D1 D2",
              "the next throw, the player's or the computer's, is D1 D2 (1 to 6) instead of a "
@@ -76,13 +81,17 @@ constexpr std::array kPlayEvents{
              "tray."},
     HelpItem{"undo", "", "the Undo command."},
     HelpItem{"done", "", "\"I'm Done! Your Turn\"."},
+    HelpItem{"hint", "",
+             "the hint: the play the computer would make in the player's place, which plays "
+             "nothing; she counts the hints of a game and says so."},
     HelpItem{"answer", "yes|no",
              "the answer to the next question box; a question with no answer waiting gets its "
              "default."},
 };
 
 constexpr std::array kSelfPlayOptions{
-    HelpItem{"--games", "N", "how many games to play, 1 to 1000000000.", true},
+    HelpItem{"--games", "N", "how many games to play (with --match, matches), 1 to 1000000000.",
+             true},
     HelpItem{"--seed", "N",
              "seeds the dice and every choice of every game (0 or more); the clock when left "
              "out."},
@@ -104,6 +113,11 @@ constexpr std::array kSelfPlayOptions{
              "of each pair and the second side the other, so that two skills meet on the same "
              "luck. Paired dice need an even number of games."},
     kWeights,
+    HelpItem{"--match", "3|5|7",
+             "plays whole matches to 3, 5 or 7 points instead of single games: portes, plakoto "
+             "and fevga in turn, each scoring as alone, the first begun by the opening roll and "
+             "each later one by the last game's winner. Not with --variant, --weights or paired "
+             "dice."},
 };
 
 constexpr std::array kPlaysOptions{
@@ -184,10 +198,11 @@ constexpr std::array kCommandHelp{
             "Plays games of the computer against herself, at either skill on either side, or "
             "against chance, checking the board and the rules after every turn. Prints the "
             "games, each side's wins (first the computer's side), the games won double, the "
-            "turns and the seconds it took; then each side's points (a double game 2), the "
-            "first side's net points a game and its share of all points, each with half its "
-            "95 % interval (over the pairs on paired dice). A broken check stops it, naming the "
-            "game, with status 1.",
+            "turns and the seconds it took, with --match first the matches, each side's matches "
+            "won and the points each side scored in them; then each side's points in the games "
+            "(a double game 2), the first side's net points a game and its share of all points, "
+            "each with half its 95 % interval (over the pairs on paired dice). A broken check "
+            "stops it, naming the game, with status 1.",
         .options = kSelfPlayOptions,
     },
     CommandHelp{
@@ -195,7 +210,9 @@ constexpr std::array kCommandHelp{
         .summary = "what the statistics window shows for a player's log",
         .description = "Prints what the statistics window would show for the log: the games, "
                        "each side's wins, double wins, points and shares of the dice and of "
-                       "doubles, and the last game.",
+                       "doubles, the last game, then the player's wins and losses in each of "
+                       "the three games and the matches won and lost. A record whose fields no "
+                       "game can leave counts nowhere.",
         .arguments = kStatsArguments,
     },
 };

@@ -23,7 +23,8 @@ const std::string kUsage = SynopsisOf("play");
 constexpr std::int64_t kLargestSeed = 1'000'000'000;
 
 // A text of the string table by its offset; any other text, such as the few
-// fixed words and the texts with numbers in them, as it is, in quotes.
+// fixed words and the texts with numbers in them, as it is, in quotes, its
+// line breaks written \n so that it keeps to one line.
 class TextNames {
  public:
   explicit TextNames(int langBase) {
@@ -32,18 +33,32 @@ class TextNames {
   }
   std::string operator()(const std::string& text) const {
     const auto found = offsets_.find(text);
-    return found != offsets_.end() ? std::to_string(found->second) : '"' + text + '"';
+    if (found != offsets_.end()) return std::to_string(found->second);
+    std::string quoted = "\"";
+    for (const char letter : text) {
+      if (letter == '\n')
+        quoted += "\\n";
+      else if (letter != '\r')
+        quoted += letter;
+    }
+    return quoted + '"';
   }
 
  private:
   std::map<std::string, int> offsets_;
 };
 
+// While a match is under way, its score, its target and the game in turn end
+// the line.
 void PrintState(int event, const Game& game) {
   const GameState& state = game.State();
   std::cout << "event " << event << ": " << PositionToText(state) << " dice " << state.Die1 << ' '
             << state.Die2 << " kind " << state.ThrowKind << " stage " << game.Clicks().ClickStage
-            << " phase " << state.GamePhase << " undo " << game.UndoState().UndoCount << '\n';
+            << " phase " << state.GamePhase << " undo " << game.UndoState().UndoCount;
+  if (const Match& match = game.CurrentMatch(); match.UnderWay())
+    std::cout << " match you " << match.playerPoints << " cpu " << match.computerPoints << " to "
+              << match.target << ' ' << VariantName(match.inTurn);
+  std::cout << '\n';
 }
 
 // The boxes and message-line texts in the transcript from line `from` on.

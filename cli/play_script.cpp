@@ -40,6 +40,18 @@ std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::s
   if (name == "die") return simple(&Game::ClickDie);
   if (name == "undo") return simple(&Game::Undo);
   if (name == "done") return simple(&Game::ImDone);
+  if (name == "hint") return simple(&Game::Hint);
+  if (name == "match") {
+    if (!form(1, "match 3|5|7")) return std::nullopt;
+    const auto points = ParseNumber(words[1], 0, 9);
+    if (!points || !IsMatchLength(static_cast<int>(*points))) {
+      why = "a match is to 3, 5 or 7 points";
+      return std::nullopt;
+    }
+    return [target = static_cast<int>(*points)](Game& game, ScriptedScreen&, Settings&) {
+      game.NewMatch(target);
+    };
+  }
   if (name == "variant") {
     if (!form(1, "variant portes|plakoto|fevga")) return std::nullopt;
     const auto chosen = VariantFromName(words[1]);

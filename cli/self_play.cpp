@@ -3,7 +3,6 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/apply_play.h"
 #include "engine/legal_plays.h"
 #include "game/dice.h"
 #include "state/position_text.h"
@@ -100,8 +99,8 @@ std::optional<std::string> SelfPlay::CheckTurn(const GameState& before, const Ga
            std::to_string(die2);
   const int opponentBefore = PipsOf(before, Opponent(mover));
   const int opponentAfter = PipsOf(after, Opponent(mover));
-  if (variant_ == Variant::Portes ? opponentAfter < opponentBefore
-                                  : opponentAfter != opponentBefore)
+  if (before.GameVariant == Variant::Portes ? opponentAfter < opponentBefore
+                                            : opponentAfter != opponentBefore)
     return "the opponent's checkers moved";
   if (!KeepsTheRules(before, after, mover, die1, die2, *scratch_))
     return "a play the rules do not allow";
@@ -141,13 +140,35 @@ void SelfPlay::Score(const GameResult& result, SelfPlayTally& tally) {
 }
 
 bool SelfPlay::PlayGame(SelfPlayTally& tally) {
-  GameState board = InitialPosition(variant_);
+  return PlayGameOf(variant_, std::nullopt, tally).has_value();
+}
+
+bool SelfPlay::PlayMatch(i16 target, SelfPlayTally& games, MatchTally& matches) {
+  Match match = StartMatch(target);
+  ++matches.matches;
+  for (;;) {
+    std::optional<Side> begins;
+    if (match.begins != 0) begins = match.begins == kComputerWon ? Side::Computer : Side::Player;
+    const std::optional<GameResult> result = PlayGameOf(match.inTurn, begins, games);
+    if (!result) return false;
+    if (const i16 winner = ScoreGame(match, result->winner, result->kind); winner != 0) {
+      ++(winner == kComputerWon ? matches.firstWins : matches.secondWins);
+      matches.firstPoints += match.computerPoints;
+      matches.secondPoints += match.playerPoints;
+      return true;
+    }
+  }
+}
+
+std::optional<GameResult> SelfPlay::PlayGameOf(Variant variant, std::optional<Side> begins,
+                                               SelfPlayTally& tally) {
+  GameState board = InitialPosition(variant);
   board.GamePhase = kInPlay;
   for (Memory& memory : memory_) memory = {};
-  if (variant_ == Variant::Portes)
+  if (variant == Variant::Portes)
     for (Memory& memory : memory_) memory.RandomStyle = Draw(rng_, 4) == 2 ? -1 : 0;
   ++tally.games;
-  Side mover = FirstToMove();
+  Side mover = begins ? *begins : FirstToMove();
   for (long turn = 1;; ++turn, mover = Opponent(mover)) {
     ++tally.turns;
     const GameState thrown = Throw(board, mover);
@@ -164,15 +185,15 @@ bool SelfPlay::PlayGame(SelfPlayTally& tally) {
     };
     if (auto failure = CheckTurn(before, board, mover, thrown.Die1, thrown.Die2)) {
       tally.failure = where() + *failure;
-      return false;
+      return std::nullopt;
     }
     if (const GameResult result = GameResultOf(board); result.winner != 0) {
       Score(result, tally);
-      return true;
+      return result;
     }
     if (turn >= kTurnLimitPerGame) {
       tally.failure = where() + "the game has not ended";
-      return false;
+      return std::nullopt;
     }
   }
 }

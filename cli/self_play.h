@@ -1,13 +1,14 @@
-// Whole games without the window, in any of the three games: her judgement,
-// at either of her skills, on the computer's side against her judgement or
-// against chance on the player's side, with fair dice, the opening roll and,
-// in Πόρτες, the rule for doubles on the bar. Or games in pairs, each pair on
-// one sequence of throws with either side taking the first throw once, so
-// that the luck of the dice falls to both alike when two skills are matched.
-// After every turn the board must be sound, the play one the rules allow, the
-// pips the mover went along its route no more than its throw, and the
-// opponent's checkers gone nowhere but to the bar. Shared by `tavli-cli
-// selfplay`, `tavli-cli bench` and the benchmarks.
+// Whole games without the window, in any of the three games, and whole
+// matches of the three in turn: her judgement, at either of her skills, on
+// the computer's side against her judgement or against chance on the
+// player's side, with fair dice, the opening roll and, in Πόρτες, the rule
+// for doubles on the bar. Or games in pairs, each pair on one sequence of
+// throws with either side taking the first throw once, so that the luck of
+// the dice falls to both alike when two skills are matched. After every turn
+// the board must be sound, the play one the rules allow, the pips the mover
+// went along its route no more than its throw, and the opponent's checkers
+// gone nowhere but to the bar. Shared by `tavli-cli selfplay`, `tavli-cli
+// bench` and the benchmarks.
 #pragma once
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "engine/apply_play.h"
 #include "engine/decision.h"
 #include "engine/play_list.h"
+#include "state/match.h"
 #include "state/random.h"
 
 namespace tavli {
@@ -45,6 +47,16 @@ struct SelfPlayTally {
   double PointsShareMargin() const;
 };
 
+// Whole matches: the matches each side won and the points each scored in
+// them; their games go into a SelfPlayTally as single games do.
+struct MatchTally {
+  long matches = 0;
+  long firstWins = 0;  // the computer's side
+  long secondWins = 0;
+  long firstPoints = 0;
+  long secondPoints = 0;
+};
+
 // A game that has not ended after this many turns counts as broken.
 inline constexpr long kTurnLimitPerGame = 10000;
 
@@ -66,6 +78,11 @@ class SelfPlay {
   // Plays one game into the tally; on paired dice, games two by two make a
   // pair. Returns false when a check failed; tally.failure then says where.
   bool PlayGame(SelfPlayTally& tally);
+  // Plays one match to target (whatever variant the SelfPlay was made for):
+  // the three games in turn, the first begun by the opening roll, each later
+  // one by the last game's winner. Its games go into games. False when a
+  // check failed, as for PlayGame. REQUIRES: IsMatchLength(target).
+  bool PlayMatch(i16 target, SelfPlayTally& games, MatchTally& matches);
 
  private:
   // What each side keeps from one of its turns to the next in Πόρτες.
@@ -75,6 +92,10 @@ class SelfPlay {
   };
 
   Side FirstToMove();
+  // begins: the side that throws first; none for the opening roll (or the
+  // pair's turn on paired dice). None when a check failed.
+  std::optional<GameResult> PlayGameOf(Variant variant, std::optional<Side> begins,
+                                       SelfPlayTally& tally);
   GameState Throw(const GameState& board, Side mover);
   Decision Decide(const GameState& thrown, Side mover);
   std::optional<std::string> CheckTurn(const GameState& before, const GameState& after, Side mover,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "state/position_text.h"
@@ -66,6 +67,43 @@ TEST(SelfPlay, DoublesAreNotPlayedWhileTheMoverWaitsOnTheBarWithCheckersOutside)
     EXPECT_NE(turn.die1, turn.die2);
   }
   EXPECT_GT(barTurns, 0);
+}
+
+// A match's games come in turn, Πόρτες, Πλακωτό, Φεύγα and round again, and
+// each after the first is begun by the side that made the last turn of the
+// game before, its winner.
+TEST(SelfPlay, AMatchPlaysTheGamesInTurnEachBegunByTheLastWinner) {
+  for (PlayerKind second : {PlayerKind::Engine, PlayerKind::Random}) {
+    Random rng(7);
+    std::ostringstream transcript;
+    SelfPlay play(Variant::Portes, second, rng, &transcript);
+    SelfPlayTally games;
+    MatchTally matches;
+    ASSERT_TRUE(play.PlayMatch(5, games, matches)) << *games.failure;
+    EXPECT_EQ(matches.matches, 1);
+    EXPECT_EQ(matches.firstWins + matches.secondWins, 1);
+    EXPECT_GE(std::max(matches.firstPoints, matches.secondPoints), 5);
+    EXPECT_LT(std::min(matches.firstPoints, matches.secondPoints), 5);
+    EXPECT_GE(games.games, 3);
+
+    std::istringstream lines(transcript.str());
+    Variant variant = Variant::Portes;
+    long gameStarts = 0;
+    char lastMover = 0;
+    for (TranscriptLine t; lines >> t.mover;) {
+      std::string before, after;
+      lines >> before >> t.die1 >> t.die2 >> after;
+      if (before == PositionToText(InitialPosition(variant))) {
+        if (gameStarts > 0) {
+          EXPECT_EQ(t.mover, lastMover) << "game " << gameStarts + 1;
+        }
+        ++gameStarts;
+        variant = NextInTurn(variant);
+      }
+      lastMover = t.mover;
+    }
+    EXPECT_EQ(gameStarts, games.games);
+  }
 }
 
 }  // namespace

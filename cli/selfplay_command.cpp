@@ -1,7 +1,8 @@
 // tavli-cli selfplay --games N [--seed N] [--transcript FILE] [--variant V]
 // [--vs computer|random] [--skill S] [--vs-skill S] [--dice fair|paired]
-// [--weights FILE]: the computer against itself, at either skill on either
-// side, or against chance, checking the board after every turn.
+// [--weights FILE] [--match 3|5|7]: the computer against itself, at either
+// skill on either side, or against chance, in single games or whole matches,
+// checking the board after every turn.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -44,11 +45,13 @@ void PrintPoints(const SelfPlayTally& tally) {
   std::cout << text;
 }
 
-// Plays the games into the tally; returns 0, or the exit status of a failure.
-int PlayGames(SelfPlay& play, SelfPlayTally& tally, std::int64_t games, std::ofstream* transcript,
+// Plays the games, or the matches when target is given, into the tallies;
+// returns 0, or the exit status of a failure.
+int PlayGames(SelfPlay& play, SelfPlayTally& tally, MatchTally& matches, std::optional<i16> target,
+              std::int64_t games, std::ofstream* transcript,
               const std::optional<std::string>& transcriptFile) {
   for (std::int64_t game = 0; game < games; ++game) {
-    if (!play.PlayGame(tally)) {
+    if (!(target ? play.PlayMatch(*target, tally, matches) : play.PlayGame(tally))) {
       std::cerr << "tavli-cli: broken invariant in " << *tally.failure << '\n';
       return 1;
     }
@@ -76,6 +79,7 @@ int RunSelfPlayCommand(const Arguments& given) {
   std::optional<std::string> transcriptFile;
   std::optional<Variant> variant;
   std::optional<PlayerKind> opponent;
+  std::optional<i16> target;
   for (size_t i = 0; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) return Usage(kUsage);
     const std::string& flag = args[i];
@@ -90,6 +94,10 @@ int RunSelfPlayCommand(const Arguments& given) {
       if (!(variant = VariantFromName(value))) return Usage(kUsage);
     } else if (flag == "--vs" && !opponent) {
       if (!(opponent = PlayerKindFromName(value))) return Usage(kUsage);
+    } else if (flag == "--match" && !target) {
+      const auto points = ParseNumber(value, 0, 9);
+      if (!points || !IsMatchLength(static_cast<int>(*points))) return Usage(kUsage);
+      target = static_cast<i16>(*points);
     } else {
       return Usage(kUsage);
     }
@@ -97,8 +105,10 @@ int RunSelfPlayCommand(const Arguments& given) {
   const PlayerKind second = opponent.value_or(PlayerKind::Engine);
   const bool inForm =
       *skill == Skill::InForm || (*vsSkill == Skill::InForm && second == PlayerKind::Engine);
+  // A match plays all three games, so on their own weights and its own dice.
   if (!games || (*paired && *games % 2 != 0) || (weights && !inForm) ||
-      (vsSkillName && second == PlayerKind::Random))
+      (vsSkillName && second == PlayerKind::Random) ||
+      (target && (variant || weights || *paired)))
     return Usage(kUsage);
   const Variant game = variant.value_or(Variant::Portes);
   std::shared_ptr<const FormNetworks> form;
@@ -128,7 +138,13 @@ int RunSelfPlayCommand(const Arguments& given) {
                  .transcript = lines},
                 rng);
   SelfPlayTally tally;
-  if (const int status = PlayGames(play, tally, *games, lines, transcriptFile)) return status;
+  MatchTally matches;
+  if (const int status = PlayGames(play, tally, matches, target, *games, lines, transcriptFile))
+    return status;
+  if (target)
+    std::cout << "matches " << matches.matches << " first " << matches.firstWins << " second "
+              << matches.secondWins << " points " << matches.firstPoints << ' '
+              << matches.secondPoints << ' ';
   std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
             << tally.secondWins << " double " << tally.doubleWins << " turns " << tally.turns
             << " seconds " << seconds() << '\n';

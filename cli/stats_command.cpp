@@ -8,6 +8,8 @@
 #include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/statistics.h"
+#include "state/skill.h"
+#include "state/variant.h"
 
 namespace tavli {
 namespace {
@@ -16,14 +18,6 @@ void PrintSide(std::ostream& out, const char* side, const InfosColumn& column) {
   out << side << " wins " << column[kWinsLabel] << " double " << column[kDoubleWinsLabel]
       << " points " << column[kPointsLabel] << " dice " << column[kPipShareLabel] << " doubles "
       << column[kDoublesShareLabel] << '\n';
-}
-
-void PrintWinsBySkill(std::ostream& out, const InfosLabels& infos) {
-  for (const Skill skill : {Skill::Usual, Skill::InForm}) {
-    const int k = static_cast<int>(skill);
-    out << "skill " << SkillName(skill) << " you-wins " << infos.UsWinBySkill[k] << " cpu-wins "
-        << infos.ComWinBySkill[k] << '\n';
-  }
 }
 
 void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
@@ -38,6 +32,22 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
   out << " you-dice " << infos.UsWin[kLastGamePipsLabel] << " you-doubles "
       << infos.UsWin[kLastGameDoublesLabel] << " cpu-dice " << infos.ComWin[kLastGamePipsLabel]
       << " cpu-doubles " << infos.ComWin[kLastGameDoublesLabel] << '\n';
+}
+
+// Each game's wins and losses, those at each of her skills ("usual", "form")
+// and the matches', the player's; "-" while the log holds no game.
+void PrintByGame(std::ostream& out, const InfosLabels& infos) {
+  const auto row = [&](std::string_view name, const WonLost* tally) {
+    const std::string none(kStatsEmptyValue);
+    out << name << " won " << (tally ? std::to_string(tally->won) : none) << " lost "
+        << (tally ? std::to_string(tally->lost) : none) << '\n';
+  };
+  const auto& byGame = infos.ByGame;
+  for (const Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
+    row(VariantName(variant), byGame ? &byGame->byGame[static_cast<int>(variant)] : nullptr);
+  for (const Skill skill : {Skill::Usual, Skill::InForm})
+    row(SkillName(skill), byGame ? &byGame->bySkill[static_cast<int>(skill)] : nullptr);
+  row("matches", byGame ? &byGame->matches : nullptr);
 }
 
 }  // namespace
@@ -58,8 +68,8 @@ int RunStatsCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
   out << "games " << result.Games << '\n';
   PrintSide(out, "you", infos.UsWin);
   PrintSide(out, "cpu", infos.ComWin);
-  PrintWinsBySkill(out, infos);
   PrintLastGame(out, infos);
+  PrintByGame(out, infos);
   return 0;
 }
 

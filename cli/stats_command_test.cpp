@@ -40,11 +40,42 @@ TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
             "games 2\n"
             "you wins 1 double 0 points 1 dice 39% doubles 66%\n"
             "cpu wins 1 double 1 points 2 dice 60% doubles 33%\n"
-            "skill usual you-wins 0 cpu-wins 1\n"
-            "skill form you-wins 1 cpu-wins 0\n"
             "last 2023-03-15T12:00:00 you single you-dice 1 you-doubles 2 cpu-dice 2 "
-            "cpu-doubles 1\n");
+            "cpu-doubles 1\n"
+            "portes won 1 lost 1\n"
+            "plakoto won 0 lost 0\n"
+            "fevga won 0 lost 0\n"
+            "usual won 0 lost 1\n"
+            "form won 1 lost 0\n"
+            "matches won 0 lost 0\n");
   EXPECT_EQ(printed.err, "");
+}
+
+// A game of each kind, two of a match the player won, and records no game
+// can leave (a winner of 3, a kind of -3, a game of 255), which count nowhere:
+// not in the games, the wins, the rows by game nor the last game.
+TEST(StatsCommand, CountsGamesByGameAndMatchesAndSkipsDamagedRecords) {
+  TempFolder folder;
+  const Game damaged[] = {Game{.winner = 3}, Game{.winner = 1, .kind = -3},
+                          Game{.winner = 2, .variant = 255}};
+  folder.Write(
+      "Tavli.usr",
+      fixture::Log({Game{.winner = 1, .variant = 1}, damaged[0],
+                    Game{.winner = 2, .variant = 2, .matchTarget = 3},
+                    Game{.winner = 1, .kind = 2, .variant = 0, .matchTarget = 3, .matchWinner = 1},
+                    damaged[1], damaged[2]}));
+  EXPECT_EQ(Stats((folder / "Tavli.usr").string()).out,
+            "games 3\n"
+            "you wins 2 double 1 points 3 dice 0% doubles -\n"
+            "cpu wins 1 double 0 points 1 dice 0% doubles -\n"
+            "last 2023-03-15T12:00:00 you double you-dice 0% you-doubles - cpu-dice 0% "
+            "cpu-doubles -\n"
+            "portes won 1 lost 0\n"
+            "plakoto won 1 lost 0\n"
+            "fevga won 0 lost 1\n"
+            "usual won 2 lost 1\n"
+            "form won 0 lost 0\n"
+            "matches won 1 lost 0\n");
 }
 
 // 18:00 on the local clock in winter and in summer, in any zone.
@@ -71,9 +102,13 @@ TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {
             "games 0\n"
             "you wins - double - points - dice 0% doubles -\n"
             "cpu wins - double - points - dice 0% doubles -\n"
-            "skill usual you-wins - cpu-wins -\n"
-            "skill form you-wins - cpu-wins -\n"
-            "last ** ** ** you-dice 0% you-doubles - cpu-dice 0% cpu-doubles -\n");
+            "last ** ** ** you-dice 0% you-doubles - cpu-dice 0% cpu-doubles -\n"
+            "portes won - lost -\n"
+            "plakoto won - lost -\n"
+            "fevga won - lost -\n"
+            "usual won - lost -\n"
+            "form won - lost -\n"
+            "matches won - lost -\n");
 }
 
 // Far beyond what the game appends, and beyond a 16-bit count.

@@ -121,24 +121,34 @@ bool EveryDiePlayable(const GameState& state, Side side, int die1, int die2, Pla
                    [&](auto& search) { return search.EveryDiePlayable(dice); });
 }
 
-bool KeepsTheRules(const GameState& before, const GameState& after, Side side, int die1, int die2,
-                   PlayList& scratch) {
-  const auto samePosition = [&](const GameState& played) {
-    return played.Board == after.Board && played.PlayerBar == after.PlayerBar &&
-           played.ComputerBar == after.ComputerBar && played.PlayerOff == after.PlayerOff &&
-           played.ComputerOff == after.ComputerOff;
-  };
+namespace {
+
+bool SamePosition(const GameState& a, const GameState& b) {
+  return a.Board == b.Board && a.PlayerBar == b.PlayerBar && a.ComputerBar == b.ComputerBar &&
+         a.PlayerOff == b.PlayerOff && a.ComputerOff == b.ComputerOff;
+}
+
+}  // namespace
+
+const Play* LegalPlayReaching(const GameState& before, const GameState& after, Side side, int die1,
+                              int die2, PlayList& scratch) {
   GenerateLegalPlays(before, side, die1, die2, scratch);
-  if (scratch.empty()) return samePosition(before);
   // Only a play that leaves the mover's checkers where they stand after is
   // worth playing out.
   const OwnCounts own = SideBoardOf(after, side).own;
-  return std::any_of(scratch.begin(), scratch.end(), [&](const Play& play) {
+  const auto found = std::find_if(scratch.begin(), scratch.end(), [&](const Play& play) {
     if (play.after != own) return false;
     GameState played = before;
     ApplyPlay(played, side, play);
-    return samePosition(played);
+    return SamePosition(played, after);
   });
+  return found != scratch.end() ? &*found : nullptr;
+}
+
+bool KeepsTheRules(const GameState& before, const GameState& after, Side side, int die1, int die2,
+                   PlayList& scratch) {
+  if (LegalPlayReaching(before, after, side, die1, die2, scratch) != nullptr) return true;
+  return scratch.empty() && SamePosition(before, after);
 }
 
 }  // namespace tavli

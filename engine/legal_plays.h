@@ -42,6 +42,11 @@ PrefixVerdict CheckPlayPrefix(const GameState& turnStart, Side side, int die1, i
 // doubles): stops at the first such play, so it is cheap where it is true.
 bool EveryDiePlayable(const GameState& state, Side side, int die1, int die2, PlayList& scratch);
 
+// The legal play of side's throw die1-die2 that leads from `before` to
+// `after`, if one does; it points into scratch.
+const Play* LegalPlayReaching(const GameState& before, const GameState& after, Side side, int die1,
+                              int die2, PlayList& scratch);
+
 // Whether side's turn from `before`, its throw die1-die2, to `after` is one
 // of the legal plays. scratch is working storage only.
 bool KeepsTheRules(const GameState& before, const GameState& after, Side side, int die1, int die2,

@@ -1,6 +1,6 @@
-// One step, one play and the dice left to play: the one way all three games,
-// both sides, the rules, her judgement and the player's clicks write them.
-// Steps are in board points, as the window numbers them.
+// One play and the dice left to play (and one step, state/step.h): the one
+// way all three games, both sides, the rules, her judgement and the player's
+// clicks write them. Steps are in board points, as the window numbers them.
 #pragma once
 
 #include <algorithm>
@@ -9,20 +9,9 @@
 #include <span>
 
 #include "engine/side_board.h"
+#include "state/step.h"
 
 namespace tavli {
-
-// A step's source when the checker enters from its side's bar (Πόρτες).
-// kOffTheBoard (state/variant.h) is a step's destination when it is borne off.
-inline constexpr int kFromTheBar = kPoints + 1;
-
-// One checker's move by one die: from a point or kFromTheBar, to a point or
-// kOffTheBoard.
-struct Step {
-  std::int8_t from = 0;
-  std::int8_t to = 0;
-  bool operator==(const Step&) const = default;
-};
 
 // The dice of a throw still to be played.
 struct DiceLeft {

@@ -172,6 +172,8 @@ void Game::ClickDie() {
     screen_.Refresh();
     CallOutDice(persona_, state_.Die1, state_.Die2);
   }
+  PlayForcedThrow();
+  BeginDueMatchGame();  // a throw that cannot enter may have let her win
 }
 
 // Nothing at all with sound effects off, not even the throw. A throw
@@ -187,6 +189,8 @@ void Game::ClickPlayerDrink() {
   rng_.SeedFromClock(screen_.Now());
   ThrowDice();
   ShowStatusLine();
+  PlayForcedThrow();
+  BeginDueMatchGame();
 }
 
 }  // namespace tavli

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/report_text.h"
+#include "persona/step_words.h"
 #include "persona/string_table.h"
 
 namespace tavli {
@@ -15,9 +16,7 @@ constexpr int kWin = 275;
 constexpr int kWinDouble = 276;
 constexpr int kLoseDouble = 277;
 constexpr int kEquity = 278;
-constexpr int kBar = 279;
-constexpr int kOff = 280;
-constexpr int kNothingToPlay = 281;
+constexpr int kNothingToPlay = 279;
 
 std::string Formatted(const char* format, double value) {
   char text[16];
@@ -39,16 +38,7 @@ std::string FormReportText(const FormRanking& ranking, int die1, int die2, int l
     const RankedPlay& ranked = ranking.best[rank - 1];
     AppendPieces(report, rank, ".");
     for (const Step& step : ranked.play.Steps()) {
-      AppendPieces(report, " ");
-      if (step.from == kFromTheBar)
-        AppendPieces(report, text(kBar));
-      else
-        AppendPieces(report, step.from);
-      AppendPieces(report, "-");
-      if (step.to == kOffTheBoard)
-        AppendPieces(report, text(kOff));
-      else
-        AppendPieces(report, step.to);
+      AppendPieces(report, " ", StepWords(step, langBase, "-"));
     }
     AppendReportLine(report);
     // Three short lines a play: the analyzer is a narrow window.

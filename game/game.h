@@ -19,9 +19,11 @@
 #include "game/dice.h"
 #include "game/form_skill.h"
 #include "game/player_step_check.h"
+#include "game/player_turn.h"
 #include "persona/persona.h"
 #include "players/game_record.h"
 #include "state/game_state.h"
+#include "state/match.h"
 #include "state/random.h"
 #include "state/screen.h"
 #include "state/settings.h"
@@ -42,17 +44,6 @@ struct UndoSnapshot {
   i16 UndoDie1 = 0;  // 0 while the player has no turn to take back
   i16 UndoDie2 = 0;
   i16 UndoCount = 0;  // 4 ends the game; 5 marks the refused New Game
-};
-
-// The player's turn: the die steps played so far, which the rules judge
-// together with the position and the throw the turn began with.
-struct PlayerTurn {
-  GameState start;  // before the first step
-  i16 die1 = 0;     // the throw
-  i16 die2 = 0;
-  DiceLeft left;  // the dice still to play after the steps
-  std::array<Step, 4> steps{};
-  int count = 0;
 };
 
 inline constexpr int kLeftButton = 1;
@@ -85,8 +76,15 @@ class Game {
   const Extras& GetExtras() const { return extras_; }
   const ClickState& Clicks() const { return clicks_; }
   const UndoSnapshot& UndoState() const { return undo_; }
+  // The match under way; target 0 while none is.
+  const Match& CurrentMatch() const { return match_; }
   // Whether a click on a die throws: no die of the last throw is left to play.
   bool DiceWaitForThrow() const { return state_.Die1 == 0 && state_.Die2 == 0; }
+  // Whether the player holds a checker taken up, which a second click (or a
+  // drop) sends on.
+  bool CheckerTakenUp() const { return clicks_.ClickStage == 1 || clicks_.ClickStage == 3; }
+  // The hints the player has asked for in this game.
+  int Hints() const { return hints_; }
 
   // Start-up and closing
   void StartUp();
@@ -103,11 +101,23 @@ class Game {
 
   // One handler per window event
   void NewGame();
+  // REQUIRES: IsMatchLength(target). A match under way is given up first,
+  // after a question, as a single game under way is.
+  void NewMatch(int target);
+  void GiveUpMatch();
+  // At start-up: a match left under way in the settings file is offered,
+  // with its score, to go on with; declined, it is called off.
+  void OfferSavedMatch();
   void ClickDie();
   void ClickPlayerDrink();
   void ClickPersonaCup();
   // button 1 left, 2 right; image 0..149 as the window numbers its checkers.
   void HandleBoardClick(int button, int image);
+  // A checker dragged and dropped anywhere but a point or the player's tray
+  // is put back where it was taken up.
+  void PutBack();
+  // Shows the play she would make in the player's place; plays nothing.
+  void Hint();
   void Undo();
   void ImDone();
   void ChooseDrink(Drink drink);
@@ -129,6 +139,9 @@ class Game {
 
   // Turn flow
   bool ForfeitRunningGame();
+  bool StartOfNewGameCommand(bool givesUpTheMatch);
+  void DrawRandomStyle();
+  void BeginGame();
   void SetUpNewGame();
   void OpeningRoll();
   void StartTheGame();
@@ -140,7 +153,7 @@ class Game {
   // has borne off none.
   i16 KindOfWin(i16 winner) const;
   void EndOfGameBox(i16 winner, i16 kind);
-  void RecordGameEnd(i16 winner, i16 kind);
+  void RecordGameEnd(i16 winner, i16 kind, bool matchGivenUp = false);
   void EndGame(const GameResult& result, bool motherPinned);
 
   // Dice
@@ -149,23 +162,41 @@ class Game {
   void PlaceBoardDice(int h);
   void ShowStatusLine();
 
+  // The match
+  void SetMatch(const Match& match);
+  bool GiveUpMatchIfAsked();
+  void MatchMovedOn(const Match& before, const Match& after, i16 winner, i16 matchWinner);
+  void WinnerBegins();
+  void BeginDueMatchGame();
+
   // Player move input
+  void ReadBoardClick(int button, int image);
   int CheckStep(int mode);
   bool GameNotRunning();
   bool RaiseStage(int image);
   bool RightClickStep(int place);
-  void LeftClickPlace(int place);
+  bool LeftClickPlace(int place);
   void ShowSelection(int point);
-  bool CompleteStep(int mode);
-  std::vector<std::vector<Step>> ReadingsOfStep(bool first);
-  bool TakenByTheRules(bool first);
-  bool OneStrokeForBothDice();
+  int CompleteStep(int mode);
+  Step PendingStep(bool first) const;
+  std::vector<ClickReading> ReadingsOfStep(bool first);
+  int TakenByTheRules(bool first);
+  void RefuseTakingUp(int place);
   void EndOfPair();
   void EndPlayerTurn();
   void RecoverFromInconsistency();
   void MarkDieUsed(int from, int to);
   void ApplyPlayerStep(std::span<const Step> steps);
   void PlayerWon();
+
+  // What the board shows the player: where a checker may go, the hint, the
+  // plays the throw forces
+  std::vector<int> StrokeDice(bool stepOne);
+  bool MarkWhereItCanGo(int from, bool stepOne);
+  bool NothingToTakeUp(int point);
+  std::string HintLine(const HintMarks& hint) const;
+  void PlayForcedThrow();
+  void PassTheTurn();
 
   // Undo
   void TakeUndoSnapshot();
@@ -174,15 +205,15 @@ class Game {
   // Πλακωτό and Φεύγα: the player's clicks, the computer's turn, the end
   bool PlaysVariant() const { return state_.GameVariant != Variant::Portes; }
   PlayerTurn& TurnSoFar();
-  PrefixVerdict Verdict(std::span<const Step> steps);
+  int AnyMoveLeft();
   void VariantBoardClick(int image);
   void PickVariantSource(int point);
+  int VariantCannotMoveText(int point);
   void RefuseVariantClick(int textOffset);
   void PlayVariantClick(Step click);
   bool TakeVariantSteps(std::span<const Step> steps);
   StepOutcome PlayVariantPlayerStep(Step step);
   void ShowVariantDiceLeft();
-  int VariantAnyMoveLeft();
 
   // Her turn
   void StartWithChosenSkill();
@@ -205,6 +236,7 @@ class Game {
   Random rng_;
   Extras extras_{};
   UndoSnapshot undo_;
+  Match match_;
   GameRecord record_;
   ClickState clicks_;
   std::deque<DrawnThrow> fixedThrows_;  // see FixComingThrow
@@ -214,6 +246,7 @@ class Game {
   i16 RandomStyle = 0;          // -1 for a game the computer plays more boldly
   Skill skill_ = Skill::Usual;  // hers in the game under way
   std::string formRefusal_ = "her weights in form were never loaded";  // when she has none
+  int hints_ = 0;               // asked for in this game; she counts them
 
   Persona persona_{screen_, settings_, rng_, extras_};
 };

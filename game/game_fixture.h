@@ -71,7 +71,9 @@ struct GameFixture : ::testing::Test {
 
   std::filesystem::path folder = FreshFolder();
   ScriptedScreen screen;
-  Settings settings{.LangBase = kEnglishBase};
+  // The clicks as they always were: the tests of where a checker can go
+  // turn the option on.
+  Settings settings{.LangBase = kEnglishBase, .WhereItCanGo = false};
   Game game{screen, settings, folder};
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/legal_plays.h"
 #include "game/game_fixture.h"
+#include "game/scripted_player_fixture.h"
 #include "persona/fixed_texts.h"
 #include "testing/turn_pips.h"
 
@@ -20,66 +21,6 @@ namespace {
 constexpr int kGames = 100;
 constexpr int kEventLimit = 4000;
 constexpr int kUndosPerGame = 2;
-
-class ScriptedPlayer {
- public:
-  explicit ScriptedPlayer(Game& game) : game_(game) {}
-
-  // One event of the player's: a throw, a step, a pass or an undo.
-  void Act() {
-    const GameState& state = game_.State();
-    if (state.Die1 == 0 && state.Die2 == 0) {
-      ++throws_;
-      if (throws_ % 7 == 0 && undos_ < kUndosPerGame && GameProbe::Undo(game_).UndoDie1 > 0) {
-        ++undos_;
-        game_.Undo();
-        return;
-      }
-      if (throws_ % 3 == 0) game_.ClickPlayerDrink();
-      if (state.Die1 == 0 && state.Die2 == 0) game_.ClickDie();
-      return;
-    }
-    if (!TryAStep()) game_.ImDone();
-  }
-
- private:
-  // Tries the steps of the dice, rearmost checker first, and stops at the
-  // first one that changes the game.
-  bool TryAStep() {
-    const GameState state = game_.State();
-    for (int die : {std::max(state.Die1, state.Die2), std::min(state.Die1, state.Die2)}) {
-      if (die == 0) continue;
-      if (state.PlayerBar > 0) {
-        if (Changed(state, [&] { game_.HandleBoardClick(2, checker_image::OfPoint(die)); }))
-          return true;
-        continue;
-      }
-      for (int from = 1; from <= kPoints; ++from) {
-        if (state.Board(1, from) != kPlayerChecker) continue;
-        const int to = from + die;
-        const bool changed =
-            to > kPoints
-                ? Changed(state, [&] { game_.HandleBoardClick(2, checker_image::OfPoint(from)); })
-                : Changed(state, [&] {
-                    game_.HandleBoardClick(1, checker_image::OfPoint(from));
-                    game_.HandleBoardClick(1, checker_image::OfPoint(to));
-                  });
-        if (changed) return true;
-      }
-    }
-    return false;
-  }
-
-  template <typename Clicks>
-  bool Changed(const GameState& before, Clicks clicks) {
-    clicks();
-    return game_.State() != before;
-  }
-
-  Game& game_;
-  int throws_ = 0;
-  int undos_ = 0;
-};
 
 // The screen repaints as the computer's turn begins, before her first step:
 // there the player's turn is measured.
@@ -143,7 +84,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
     Game game(screen, settings, folder);
     game.TakeForm(CommittedForm());
     screen.game = &game;
-    ScriptedPlayer player(game);
+    ScriptedPlayer player(game, kUndosPerGame);
     game.StartUp();
     game.NewGame();
 

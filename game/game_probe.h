@@ -18,6 +18,7 @@ struct GameProbe {
   static UndoSnapshot& Undo(Game& game) { return game.undo_; }
   static GameRecord& Record(Game& game) { return game.record_; }
   static Extras& ExtrasOf(Game& game) { return game.extras_; }
+  static Match& MatchOf(Game& game) { return game.match_; }
 
   // A running game in the position, the player to move with its dice.
   // Throws when the position does not read.

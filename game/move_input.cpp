@@ -22,12 +22,14 @@ int StepLength(int from, int to) {
 }
 
 // A clicked place as a step's end: the bar as a source, off the board as a
-// destination.
+// destination; no place (0, a step without a destination) as a point that
+// no rule takes.
+constexpr int kNowhere = -1;
 std::int8_t StepSource(int from) {
   return static_cast<std::int8_t>(from == kBarOrOff ? kFromTheBar : from);
 }
 std::int8_t StepDestination(int to) {
-  return static_cast<std::int8_t>(to == kBarOrOff ? kOffTheBoard : to);
+  return static_cast<std::int8_t>(to == kBarOrOff ? kOffTheBoard : to == 0 ? kNowhere : to);
 }
 
 bool LoneComputerChecker(const GameState& state, int point) {
@@ -54,8 +56,17 @@ int DieOfStep(int length, bool bearOff, std::span<const int> dice) {
 int Game::CheckStep(int mode) { return CheckPlayerStep(mode, state_, clicks_.pending, persona_); }
 
 void Game::HandleBoardClick(int button, int image) {
+  ReadBoardClick(button, image);
+  BeginDueMatchGame();
+}
+
+void Game::ReadBoardClick(int button, int image) {
   clicks_.ClickButtons = static_cast<i16>(button);
-  view_.lastPlay = {};  // her last play stays marked until the player's first click
+  // Her last play and the hint stay marked until the player's first click;
+  // where a checker may go, until it goes or is put back.
+  view_.lastPlay = {};
+  view_.hint = {};
+  view_.reach = {};
   if (GameNotRunning()) return;
   if (PlaysVariant()) {
     VariantBoardClick(image);
@@ -70,7 +81,7 @@ void Game::HandleBoardClick(int button, int image) {
 
   i16& stage = clicks_.ClickStage;
   bool bothDiceInOneStroke = false;
-  if (stage == 2 && CompleteStep(kStepOne)) bothDiceInOneStroke = OneStrokeForBothDice();
+  if (stage == 2) bothDiceInOneStroke = CompleteStep(kStepOne) == 2;
   if (stage == 4 && !bothDiceInOneStroke) CompleteStep(kStepTwo);
   EndOfPair();
   if (stage > 4) RecoverFromInconsistency();
@@ -85,9 +96,11 @@ bool Game::RaiseStage(int image) {
   const bool onPlayerTray =
       image >= checker_image::kFirstPlayerTray && image <= checker_image::kLastPlayerTray;
   if (clicks_.ClickButtons == kLeftButton && (onPoint || onPlayerTray)) {
+    const int place = onPoint ? checker_image::PointOf(image) : kBarOrOff;
+    const bool source = stage == 0 || stage == 2;
+    if (source && onPoint && NothingToTakeUp(place)) return false;
     ++stage;
-    LeftClickPlace(onPoint ? checker_image::PointOf(image) : kBarOrOff);
-    return true;
+    return LeftClickPlace(place);
   }
   if (clicks_.ClickButtons == kRightButton && onPoint) {
     ++stage;
@@ -146,13 +159,49 @@ bool Game::RightClickStep(int place) {
 }
 
 // The place of a left click fills the field of the stage it reached; a
-// source point shows its checker selected.
-void Game::LeftClickPlace(int place) {
+// source point shows its checker selected, and with the marks on where it
+// may go. False when the checker taken up can go nowhere: it is put back
+// at once, with the reason.
+bool Game::LeftClickPlace(int place) {
   const i16 stage = clicks_.ClickStage;
   PendingMove& move = clicks_.pending;
   i16* fields[] = {&move.FR1, &move.TO1, &move.FR2, &move.TO2};
   if (stage >= 1 && stage <= 4) *fields[stage - 1] = static_cast<i16>(place);
-  if (place > 0 && (stage == 1 || stage == 3)) ShowSelection(place);
+  if (stage != 1 && stage != 3) return true;
+  if (!MarkWhereItCanGo(place == kBarOrOff ? kFromTheBar : place, stage == 1)) {
+    RefuseTakingUp(place);
+    return false;
+  }
+  if (place > 0) ShowSelection(place);
+  return true;
+}
+
+// The reason is the one the step of the largest die left would be refused
+// with, by the step tests or, when they let it pass, by the rules.
+void Game::RefuseTakingUp(int place) {
+  i16& stage = clicks_.ClickStage;
+  const bool first = stage == 1;
+  PendingMove& move = clicks_.pending;
+  const DiceLeft& left = TurnSoFar().left;
+  if (left.count == 0) {
+    screen_.Beep();
+    persona_.Say(15);  // throw the dice first
+  } else {
+    const int die = left.values[left.count - 1];
+    const int to = place == kBarOrOff ? die : place + die > kPoints ? kBarOrOff : place + die;
+    (first ? move.TO1 : move.TO2) = static_cast<i16>(to);
+    (first ? move.FR2 : move.FR1) = 0;
+    (first ? move.TO2 : move.TO1) = 0;
+    if (CheckStep(first ? kStepOne : kStepTwo) == kStepAllowed) {
+      screen_.Beep();
+      screen_.SetMessageLine(std::string(kPlayEveryDie.In(settings_.LangBase)));
+    }
+  }
+  (first ? move.FR1 : move.FR2) = 0;
+  (first ? move.TO1 : move.TO2) = 0;
+  stage = first ? 0 : 2;
+  view_.reach = {};
+  DrawBoard();
 }
 
 // The top player's checker of the point, as far up as the images go, shows
@@ -165,53 +214,74 @@ void Game::ShowSelection(int point) {
   state_.Board(slot, point) = kPlayerChecker;
 }
 
-// Tests the pair's step one or two alone and plays it when allowed; a
-// refusal sends the stage back to the start of the step.
-bool Game::CompleteStep(int mode) {
+// Tests the pair's step one or two and plays it when allowed: returns the
+// die steps it played, 2 for one stroke of both dice (the pair is then
+// complete), 0 when refused, which sends the stage back to the start of the
+// step. The step tests speak only for a step the rules refuse: a bear-off
+// that takes both dice, which they never knew, is the rules' to take.
+int Game::CompleteStep(int mode) {
   PendingMove& move = clicks_.pending;
   const bool first = mode == kStepOne;
   (first ? move.FR2 : move.FR1) = 0;
   (first ? move.TO2 : move.TO1) = 0;
-  if (CheckStep(mode) != kStepAllowed || !TakenByTheRules(first)) {
+  const bool rulesTakeIt =
+      FirstTakenReading(TurnSoFar(), PendingStep(first), StrokeDice(first), *plays_).has_value();
+  const int played = rulesTakeIt || CheckStep(mode) == kStepAllowed ? TakenByTheRules(first) : 0;
+  if (played == 0) {
     DrawBoard();
     clicks_.ClickStage = first ? 0 : 2;
     state_.TurnFlag = 1;
-    return false;
+    return 0;
   }
   DrawBoard();
   screen_.Refresh();
   const int from = first ? move.FR1 : move.FR2;
   const int to = first ? move.TO1 : move.TO2;
   if (to > 0) PlayLandingSound(persona_);
-  MarkDieUsed(from, to);
-  return true;
+  if (played == 2) {
+    state_.Die1 = state_.Die2 = 0;
+    clicks_.ClickStage = 4;
+  } else {
+    MarkDieUsed(from, to);
+  }
+  return played;
+}
+
+Step Game::PendingStep(bool first) const {
+  const PendingMove& move = clicks_.pending;
+  return {StepSource(first ? move.FR1 : move.FR2), StepDestination(first ? move.TO1 : move.TO2)};
 }
 
 // The die steps the clicked step may stand for, in the order to try them:
 // the step itself, or one stroke for both dice of an ordinary throw through
 // either point on the way. Passing a lone checker of hers, the stroke hits
-// it; she asks whether the player will, and the answer picks the way.
-std::vector<std::vector<Step>> Game::ReadingsOfStep(bool first) {
-  const PendingMove& move = clicks_.pending;
-  const int from = first ? move.FR1 : move.FR2;
-  const int to = first ? move.TO1 : move.TO2;
-  const Step whole{StepSource(from), StepDestination(to)};
-  const bool oneStroke = first && state_.ThrowKind == 1 && from > 0 && state_.Die1 > 0 &&
-                         state_.Die2 > 0 && to - from == state_.Die1 + state_.Die2;
-  if (!oneStroke) return {{whole}};
-  std::vector<std::vector<Step>> readings;
-  for (const int via : {to - state_.Die1, to - state_.Die2}) {
-    if (ClosedToPlayer(state_, via)) continue;
-    const std::vector<Step> reading{{whole.from, static_cast<std::int8_t>(via)},
-                                    {static_cast<std::int8_t>(via), whole.to}};
-    if (!LoneComputerChecker(state_, via)) {
-      readings.push_back(reading);
+// it; she asks whether the player will, and the answer picks the way. A
+// bear-off that one die plays is no stroke, and only a stroke the rules
+// take is offered in its place.
+std::vector<ClickReading> Game::ReadingsOfStep(bool first) {
+  const Step click = PendingStep(first);
+  std::vector<ClickReading> strokes = ReadingsOfClick(click, StrokeDice(first));
+  const ClickReading whole = strokes.front();
+  strokes.erase(strokes.begin());
+  if (click.to == kOffTheBoard) {
+    const PlayerTurn& turn = TurnSoFar();
+    if (VerdictWith(turn, whole.Steps(), *plays_).legal) return {whole};
+    std::erase_if(strokes, [&](const ClickReading& stroke) {
+      return !VerdictWith(turn, stroke.Steps(), *plays_).legal;
+    });
+  }
+  if (strokes.empty()) return {whole};
+  std::vector<ClickReading> readings;
+  for (const ClickReading& stroke : strokes) {
+    if (ClosedToPlayer(state_, stroke.Via())) continue;
+    if (!LoneComputerChecker(state_, stroke.Via())) {
+      readings.push_back(stroke);
       continue;
     }
     screen_.Beep();
     const Answer strike = screen_.ShowMessage(
         {persona_.Text(18), persona_.Text(26), Icon::Question, Buttons::YesNo, Answer::No});
-    if (strike == Answer::Yes) return {reading};
+    if (strike == Answer::Yes) return {stroke};
   }
   return readings;
 }
@@ -220,41 +290,25 @@ std::vector<std::vector<Step>> Game::ReadingsOfStep(bool first) {
 // that can be, and the larger die when only one of two can. A step is taken,
 // and played, exactly when the turn's steps so far and it begin a legal
 // play; another is refused with a beep and a word of why.
-bool Game::TakenByTheRules(bool first) {
+int Game::TakenByTheRules(bool first) {
   PlayerTurn& turn = TurnSoFar();
-  const std::vector<std::vector<Step>> readings = ReadingsOfStep(first);
+  const std::vector<ClickReading> readings = ReadingsOfStep(first);
   if (readings.empty()) {
     // A stroke that would hit on its only way, and the player would not.
     persona_.screen.Beep();
     persona_.Say(17);
-    return false;
+    return 0;
   }
-  for (const std::vector<Step>& reading : readings) {
-    const size_t total = turn.count + reading.size();
-    if (turn.left.count == 0 || total > turn.steps.size()) break;
-    std::array<Step, 4> all = turn.steps;
-    std::copy(reading.begin(), reading.end(), all.begin() + turn.count);
-    const PrefixVerdict verdict = Verdict(std::span(all.data(), total));
+  for (const ClickReading& reading : readings) {
+    const PrefixVerdict verdict = VerdictWith(turn, reading.Steps(), *plays_);
     if (!verdict.legal) continue;
     turn.left = verdict.diceLeft;
-    ApplyPlayerStep(reading);
-    return true;
+    ApplyPlayerStep(reading.Steps());
+    return reading.count;
   }
   persona_.screen.Beep();
   persona_.screen.SetMessageLine(std::string(kPlayEveryDie.In(settings_.LangBase)));
-  return false;
-}
-
-// Step one went the length of both dice of an ordinary throw: the pair is
-// complete.
-bool Game::OneStrokeForBothDice() {
-  const PendingMove& move = clicks_.pending;
-  if (move.FR1 <= 0 || move.TO1 - move.FR1 != state_.Die1 + state_.Die2 || state_.Die1 <= 0 ||
-      state_.Die2 <= 0)
-    return false;
-  state_.Die1 = state_.Die2 = 0;
-  clicks_.ClickStage = 4;
-  return true;
+  return 0;
 }
 
 // Every step of an ordinary throw uses up the die it took: the die of its

@@ -23,7 +23,6 @@ class PlayerStepCheck {
   PlayerStepCheck(const GameState& state, const PendingMove& move, Persona& persona)
       : state_(state), move_(move), persona_(persona) {}
 
-  int AnyMoveLeft();
   int CanEnter();
   int Step(int mode);
 
@@ -55,24 +54,6 @@ class PlayerStepCheck {
   Persona& persona_;
   int result_ = kStepAllowed;
 };
-
-int PlayerStepCheck::AnyMoveLeft() {
-  if (state_.PlayerBar >= 1) return kStepAllowed;
-  // Bearing off and entering are not looked at.
-  for (int die : {state_.Die1, state_.Die2}) {
-    if (die == 0) continue;
-    for (int point = 1; point <= 23; ++point) {
-      const int ps = PointState(state_, point);
-      if (ps != kPointClosed && ps != kPointPlayerBlot) continue;
-      if (point + die <= kPoints && !ClosedToPlayer(state_, point + die)) {
-        persona_.screen.ShowMessage({persona_.Text(155), persona_.Text(27)});
-        persona_.screen.Beep();
-        return kStepRefused;
-      }
-    }
-  }
-  return kStepAllowed;
-}
 
 int PlayerStepCheck::CanEnter() {
   if (state_.PlayerBar > 0) BarTests();
@@ -203,7 +184,6 @@ int PlayerStepCheck::Step(int mode) {
 
 int CheckPlayerStep(int mode, const GameState& state, const PendingMove& move, Persona& persona) {
   PlayerStepCheck tests(state, move, persona);
-  if (mode == kAnyMoveLeft) return tests.AnyMoveLeft();
   if (mode == kCanEnter) return tests.CanEnter();
   return tests.Step(mode);
 }

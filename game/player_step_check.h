@@ -25,10 +25,9 @@ inline constexpr int kStepRefused = 0;
 inline constexpr int kCannotEnter = -1;
 
 // What CheckPlayerStep is asked.
-inline constexpr int kAnyMoveLeft = -1;  // before the player passes the turn
-inline constexpr int kCanEnter = 0;      // with checkers on the bar, after a throw or click
-inline constexpr int kStepOne = 1;       // REQUIRES: FR2 and TO2 are 0
-inline constexpr int kStepTwo = 2;       // REQUIRES: FR1 and TO1 are 0
+inline constexpr int kCanEnter = 0;  // with checkers on the bar, after a throw or click
+inline constexpr int kStepOne = 1;   // REQUIRES: FR2 and TO2 are 0
+inline constexpr int kStepTwo = 2;   // REQUIRES: FR1 and TO1 are 0
 
 // Returns kStepAllowed, kStepRefused or kCannotEnter; in the step modes
 // kCannotEnter also refuses. It says why a step is refused in the persona's

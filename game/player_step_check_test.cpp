@@ -114,19 +114,5 @@ TEST_F(StepCheck, WithAnEntryPointOpenThePlayerCanEnter) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
-TEST_F(StepCheck, PassingIsRefusedWhileASingleDieStepIsOpen) {
-  EXPECT_EQ(Check(kAnyMoveLeft, "p 18:1 20:2; dice 6-0", {}), kStepRefused);
-  ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].text, English(155));
-  EXPECT_EQ(screen.messages[0].title, English(27));
-}
-
-TEST_F(StepCheck, PassingIsAllowedWhenEveryStepIsClosedOrPastTheBoard) {
-  EXPECT_EQ(Check(kAnyMoveLeft, "p 18:1 20:2; c 24:2 23:2 21:2; dice 6-3", {}), kStepAllowed);
-  EXPECT_EQ(Check(kAnyMoveLeft, "p 1:2; bar 1 0; dice 6-3", {}), kStepAllowed);
-  EXPECT_EQ(Check(kAnyMoveLeft, "p 1:2; dice 0-0", {}), kStepAllowed);
-  EXPECT_TRUE(screen.messages.empty());
-}
-
 }  // namespace
 }  // namespace tavli

@@ -20,6 +20,7 @@ void Game::SetUpPosition(const GameState& position) {
   state_.TurnFlag = 1;
   clicks_ = ClickState{};
   undo_ = UndoSnapshot{};
+  hints_ = 0;
   record_.PlayerPips = record_.ComputerPips = 0;
   record_.Doubles[1] = record_.Doubles[2] = 0;
   view_.startPageShown = false;

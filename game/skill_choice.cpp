@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "persona/skill_names.h"
 
 namespace tavli {
 
 namespace {
-constexpr int kInFormCaption = 271;
 constexpr int kFormUnavailable = 272;
 }  // namespace
 
@@ -25,7 +25,7 @@ void Game::ChooseSkill(Skill skill) {
   if (skill == Skill::Usual || atHand) return;
   settings_.ChosenSkill = Skill::Usual;
   screen_.ShowMessage({persona_.Text(kFormUnavailable) + "\n\n" + formRefusal_,
-                       persona_.Text(kInFormCaption), Icon::Exclamation});
+                       persona_.Text(SkillNameOffset(Skill::InForm)), Icon::Exclamation});
 }
 
 void Game::StartWithChosenSkill() {

@@ -2,6 +2,7 @@
 // computer's turn, the player passing the turn, and giving up.
 #include "game/game.h"
 #include "persona/coffee.h"
+#include "persona/match_lines.h"
 #include "persona/voice_lines.h"
 #include "players/ole_date.h"
 #include "players/player_log.h"
@@ -28,10 +29,12 @@ void Game::ShowPlayerName(std::string name) { view_.playerName = std::move(name)
 
 bool Game::ConfirmCloseDuringGame() { return ForfeitRunningGame(); }
 
-// A game given up counts as the computer's single win.
+// A game given up counts as the computer's single win, in a match too: there
+// she asks whether the player gives up this game only.
 bool Game::ForfeitRunningGame() {
   if (state_.GamePhase != kInPlay) return true;
-  if (persona_.AskYesNo(160, 26, Icon::Critical, Answer::No) != Answer::Yes) return false;
+  const int question = match_.UnderWay() ? 224 : 160;
+  if (persona_.AskYesNo(question, 26, Icon::Critical, Answer::No) != Answer::Yes) return false;
   state_.GamePhase = kComputerWon;
   RecordGameEnd(2, 1);
   return true;
@@ -50,14 +53,23 @@ void Game::EndOfGameBox(i16 winner, i16 kind) {
        persona_.Text(playerWon ? 87 : 88)});
 }
 
-void Game::RecordGameEnd(i16 winner, i16 kind) {
+// In a match the game's points go to it, and the record says which match it
+// was and whether this game decided it; a match given up goes to her.
+void Game::RecordGameEnd(i16 winner, i16 kind, bool matchGivenUp) {
+  const Match before = match_;
+  Match after = before;
+  i16 matchWinner = before.UnderWay() ? ScoreGame(after, winner, kind) : 0;
+  if (before.UnderWay() && matchGivenUp) matchWinner = kComputerWon;
   record_.GameDate = LocalOleDate(screen_.Now());
   record_.Winner = winner;
   record_.Kind = kind;
   record_.Doubles[kVariantElement] = static_cast<std::int32_t>(state_.GameVariant);
+  record_.Doubles[kMatchTargetElement] = before.target;
+  record_.Doubles[kMatchWinnerElement] = matchWinner;
   record_.Doubles[kSkillElement] = static_cast<std::int32_t>(skill_);
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
     persona_.Box(154, 2, Icon::Critical);
+  if (before.UnderWay()) MatchMovedOn(before, after, winner, matchWinner);
 }
 
 // The turn's bookkeeping starts over: a throw made now is the computer's,
@@ -65,27 +77,55 @@ void Game::RecordGameEnd(i16 winner, i16 kind) {
 void Game::ClearTurn() {
   state_.TurnFlag = 0;
   clicks_.ClickButtons = 0;
+  view_.reach = {};
+  view_.hint = {};
 }
 
 // A game
 
-// After a fourth undo the persona refuses one New Game; the next only
-// clears the refusal, and the one after starts a game.
+// In a match New Game gives up the game on only, and sets up the next one of
+// the match.
 void Game::NewGame() {
-  RandomStyle = Draw(rng_, 4) == 2 ? -1 : 0;
+  if (StartOfNewGameCommand(false)) BeginGame();
+}
+
+// What New Game and New Match do first: the game under way is given up (the
+// match with it when givesUpTheMatch), after a question. False when the
+// command goes no further: the player kept the game, or the command only
+// cleared her refusal to play. After a fourth undo the persona refuses one
+// new game; the next command only clears the refusal, and the one after
+// starts a game.
+bool Game::StartOfNewGameCommand(bool givesUpTheMatch) {
+  DrawRandomStyle();
   view_.startPageShown = false;
   screen_.Refresh();
-  if (!ForfeitRunningGame()) return;
+  if (!(givesUpTheMatch ? GiveUpMatchIfAsked() : ForfeitRunningGame())) return false;
   ClearTurn();
   if (state_.GamePhase == kRefused) {
     state_.GamePhase = kNoGame;
-    return;
+    return false;
   }
+  return true;
+}
+
+// One game in four she plays more boldly.
+void Game::DrawRandomStyle() { RandomStyle = Draw(rng_, 4) == 2 ? -1 : 0; }
+
+// The game of the match in turn while a match is under way, else the game
+// checked in the Game menu. She refuses to play a match after a fourth undo
+// as she refuses a single game, and the match is off.
+void Game::BeginGame() {
   view_.playerName = PlayerLogName(settings_);
   SetUpNewGame();
   DrawBoard();
   screen_.Refresh();
   screen_.Pause(kOpeningPause);
+  if (state_.GamePhase == kRefused && match_.UnderWay()) SetMatch(Match{});
+  if (match_.UnderWay() && match_.begins != 0) {
+    WinnerBegins();
+    return;
+  }
+  if (match_.UnderWay()) MatchStartRemark(persona_);
   OpeningRoll();
   StartTheGame();
   // The opening throws, and the computer's first turn when it begins, are
@@ -102,8 +142,9 @@ void Game::SetUpNewGame() {
     return;
   }
   if (undo_.UndoCount == 5) persona_.Box(117, 26, Icon::Critical);
-  // Nothing said or marked in the last game stays into this one.
-  screen_.SetMessageLine({});
+  // Nothing said or marked in the last game stays into this one, but for
+  // her word on a match's score, said as the last game of the match ended.
+  if (!match_.UnderWay() || match_.begins == 0) screen_.SetMessageLine({});
   view_.lastPlay = {};
   view_.boardDie1.visible = view_.boardDie2.visible = true;
   PersonaCupAtNewGame(persona_, view_);
@@ -112,12 +153,13 @@ void Game::SetUpNewGame() {
   state_.GamePhase = kInPlay;
   state_.ComputerBearing = 0;
   undo_.UndoCount = 0;
+  hints_ = 0;
   rng_.SeedFromClock(screen_.Now());
   // The board dice wait outside the visible board until the first throw.
   view_.boardDie1.top = view_.boardDie2.top = 5355;
   view_.boardDie1.left = 9405;
   view_.boardDie2.left = 9765;
-  state_.GameVariant = settings_.ChosenVariant;
+  state_.GameVariant = match_.UnderWay() ? match_.inTurn : settings_.ChosenVariant;
   StartWithChosenSkill();
   PlaceInitialPosition(state_);
   // No throw has been made, so the snapshot has no throw kind.
@@ -180,10 +222,14 @@ void Game::PassTurnToComputer() {
   clicks_.ClickStage = 0;
 }
 
-// "I'm Done! Your Turn": taken in any state, but refused while the persona
-// sees a step the player could still make.
+// "I'm Done! Your Turn": taken in any state, but refused while the rules
+// want a die played that the player has not.
 void Game::ImDone() {
-  if ((PlaysVariant() ? VariantAnyMoveLeft() : CheckStep(kAnyMoveLeft)) != kStepAllowed) return;
+  if (AnyMoveLeft() != kStepAllowed) return;
+  PassTheTurn();
+}
+
+void Game::PassTheTurn() {
   --record_.PlayerPips;
   // A turn passed without a throw leaves an undo nothing to give back, and
   // the turn before it is no longer the last.
@@ -191,6 +237,7 @@ void Game::ImDone() {
   clicks_.ClickStage = 0;
   ClearTurn();
   if (state_.GamePhase == kInPlay) StartTheGame();
+  BeginDueMatchGame();
 }
 
 }  // namespace tavli

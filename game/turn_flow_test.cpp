@@ -131,12 +131,29 @@ TEST_F(TurnFlow, PassingBeforeAnyThrowIsAcceptedAndCostsAPip) {
   EXPECT_EQ(State().TurnFlag, 1);
 }
 
-TEST_F(TurnFlow, PassingWithAStepStillOpenIsRefused) {
-  GameProbe::PlayerToMove(game, "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5");
-  game.ImDone();
-  EXPECT_EQ(Boxes(), std::vector<std::string>{English(155)});
-  EXPECT_EQ(State().Die1, 6);
-  EXPECT_EQ(GameProbe::Record(game).ComputerPips, 0);
+// Passing is refused while the rules want a die played that the player has
+// not, entering from the bar and bearing off included, and taken when
+// nothing can be played.
+TEST_F(TurnFlow, PassingIsRefusedExactlyWhileADieCanStillBePlayed) {
+  struct Case {
+    const char* what;
+    const char* position;
+    bool refused;
+  } cases[] = {
+      {"a step on the board", "p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5", true},
+      {"an entry from the bar", "p 1:2; c 24:2; bar 1 0; dice 6-3", true},
+      {"a bear-off", "p 22:1 24:1; c 1:2; off 13 0; dice 5-4", true},
+      {"every step closed", "p 18:1 20:2; c 24:2 23:2 21:2 1:9; dice 6-3", false},
+  };
+  for (const Case& c : cases) {
+    GameProbe::PlayerToMove(game, c.position);
+    screen.Clear();
+    game.ImDone();
+    EXPECT_EQ(Boxes(),
+              c.refused ? std::vector<std::string>{English(155)} : std::vector<std::string>{})
+        << c.what;
+    EXPECT_EQ(GameProbe::Record(game).ComputerPips == 0, c.refused) << c.what;
+  }
 }
 
 TEST_F(TurnFlow, ADieClickWhileADieWaitsDoesNothing) {

@@ -42,7 +42,8 @@ void Game::Undo() {
     }
     persona_.PlayEffect(FarewellSound());
     persona_.Box(115, 26, Icon::Critical);
-    state_.GamePhase = kNoGame;  // ends without a record
+    state_.GamePhase = kNoGame;                // ends without a record
+    if (match_.UnderWay()) SetMatch(Match{});  // and she calls the match off
   }
   RestoreUndoSnapshot();
   DrawBoard();
@@ -68,6 +69,8 @@ void Game::RestoreUndoSnapshot() {
   clicks_.pending = {};
   clicks_.turn = {};
   view_.lastPlay = {};
+  view_.reach = {};
+  view_.hint = {};
 }
 
 }  // namespace tavli

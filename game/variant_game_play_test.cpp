@@ -139,15 +139,19 @@ class VariantPlayer {
     for (int tries = 0; tries < 20 && step.from == 0; ++tries) step = ARefusedStep(before);
     if (step.from == 0) return;
     Click(kLeftButton, step.from);
-    if (step.to == kOffTheBoard)
+    // With where it can go shown, a checker that can go nowhere is refused as
+    // it is taken up.
+    const bool takenUp = game_.Clicks().ClickStage == 1;
+    if (takenUp && step.to == kOffTheBoard)
       game_.HandleBoardClick(kLeftButton, checker_image::kFirstPlayerTray);
-    else
+    else if (takenUp)
       Click(kLeftButton, step.to);
     EXPECT_EQ(game_.State(), before) << "a refused click changed the game";
     EXPECT_EQ(game_.Clicks().ClickStage, 0);
   }
 
-  // Nothing when the step drawn is legal after all.
+  // Nothing when the step drawn is legal after all, also as a bear-off by a
+  // stroke of two dice, which the tray takes in one click.
   Step ARefusedStep(const GameState& now) {
     const int from = Draw(rng_, kPoints);
     const int length = Draw(rng_, 6);
@@ -155,11 +159,20 @@ class VariantPlayer {
     if (!PlayerMayPick(now, from) || length == start_.Die1 + start_.Die2) return {};
     const Step step{static_cast<std::int8_t>(from),
                     static_cast<std::int8_t>(to > kPoints ? kOffTheBoard : to)};
-    std::array<Step, 4> steps = play_.steps;
-    steps[next_] = step;
-    const bool legal = CheckPlayPrefix(start_, Side::Player, start_.Die1, start_.Die2,
-                                       std::span(steps.data(), next_ + 1), *plays_)
-                           .legal;
+    const auto begins = [&](std::initializer_list<Step> more) {
+      std::array<Step, 4> steps = play_.steps;
+      if (next_ + more.size() > steps.size()) return false;
+      std::copy(more.begin(), more.end(), steps.begin() + next_);
+      return CheckPlayPrefix(start_, Side::Player, start_.Die1, start_.Die2,
+                             std::span(steps.data(), next_ + more.size()), *plays_)
+          .legal;
+    };
+    bool legal = begins({step});
+    for (const int die : {start_.Die1, start_.Die2}) {
+      const auto via = static_cast<std::int8_t>(from + die);
+      if (step.to == kOffTheBoard && via <= kPoints)
+        legal = legal || begins({Step{step.from, via}, Step{via, kOffTheBoard}});
+    }
     return legal ? Step{} : step;
   }
 
@@ -190,6 +203,7 @@ void PlayWholeGames(Variant variant, Skill skill) {
     Settings settings{.LangBase = seed % 2 ? kEnglishBase : kGreekBase,
                       .VoiceMode = static_cast<i16>(seed % 3 == 0 ? 1 : 2),
                       .LuckLevel = static_cast<i16>(1 + seed % 4),
+                      .WhereItCanGo = seed % 2 == 0,
                       .ChosenVariant = variant,
                       .ChosenSkill = skill};
     Game game(screen, settings, folder);

@@ -48,8 +48,13 @@ void Game::VariantBoardClick(int image) {
 }
 
 void Game::PickVariantSource(int point) {
+  if (NothingToTakeUp(point)) return;
   if (!PlayerMayPick(state_, point)) {
     RefuseVariantClick(PickRefusalText(state_, point));
+    return;
+  }
+  if (!MarkWhereItCanGo(point, true)) {
+    RefuseVariantClick(VariantCannotMoveText(point));
     return;
   }
   clicks_.pending.FR1 = static_cast<i16>(point);
@@ -57,12 +62,25 @@ void Game::PickVariantSource(int point) {
   ShowSelection(point);
 }
 
-// The refusal beeps and says why; the checker taken up is put down again.
+// Why a checker that may go nowhere is not taken up: as its step by the
+// largest die left would be refused.
+int Game::VariantCannotMoveText(int point) {
+  const DiceLeft& left = TurnSoFar().left;
+  if (left.count == 0) return 15;  // throw the dice first
+  const int to = point + left.values[left.count - 1];
+  const Step step{static_cast<std::int8_t>(point),
+                  static_cast<std::int8_t>(to > kPoints ? kOffTheBoard : to)};
+  return VariantRefusalText(state_, left, step);
+}
+
+// The refusal beeps and says why; the checker taken up is put down again,
+// and its marks go.
 // Without a text of its own (0) the step left dice unplayable, which is said
 // as in Πόρτες.
 void Game::RefuseVariantClick(int textOffset) {
   clicks_.ClickStage = 0;
   clicks_.pending = {};
+  view_.reach = {};
   DrawBoard();
   screen_.Beep();
   if (textOffset != 0)
@@ -75,7 +93,7 @@ void Game::PlayVariantClick(Step click) {
   clicks_.ClickStage = 0;
   clicks_.pending = {};
   const PlayerTurn& turn = TurnSoFar();
-  for (const ClickReading& reading : ReadingsOfClick(state_, turn.left, click))
+  for (const ClickReading& reading : VariantReadings(state_, turn.left, click))
     if (TakeVariantSteps(reading.Steps())) return;
   RefuseVariantClick(VariantRefusalText(state_, turn.left, click));
 }
@@ -83,12 +101,8 @@ void Game::PlayVariantClick(Step click) {
 // Plays the steps when the turn's steps with them begin a legal play, and
 // then ends the game or, once the play is whole, the turn.
 bool Game::TakeVariantSteps(std::span<const Step> steps) {
-  PlayerTurn& turn = clicks_.turn;
-  const size_t total = turn.count + steps.size();
-  if (turn.left.count == 0 || total > turn.steps.size()) return false;
-  std::array<Step, 4> all = turn.steps;
-  std::copy(steps.begin(), steps.end(), all.begin() + turn.count);
-  const PrefixVerdict verdict = Verdict(std::span(all.data(), total));
+  PlayerTurn& turn = TurnSoFar();
+  const PrefixVerdict verdict = VerdictWith(turn, steps, *plays_);
   if (!verdict.legal) return false;
   turn.left = verdict.diceLeft;
   for (const Step& step : steps) {
@@ -132,19 +146,6 @@ void Game::ShowVariantDiceLeft() {
     state_.Die1 = std::find(turn.left.values.begin(), end, turn.die1) != end ? turn.die1 : 0;
     state_.Die2 = std::find(turn.left.values.begin(), end, turn.die2) != end ? turn.die2 : 0;
   }
-}
-
-// "I'm Done! Your Turn" is refused while a legal play goes on from the steps
-// played, and taken before a throw.
-int Game::VariantAnyMoveLeft() {
-  const PlayerTurn& turn = TurnSoFar();
-  if (turn.left.count == 0) return kStepAllowed;
-  const PrefixVerdict verdict =
-      Verdict(std::span(turn.steps.data(), static_cast<size_t>(turn.count)));
-  if (verdict.complete) return kStepAllowed;
-  screen_.ShowMessage({persona_.Text(155), persona_.Text(27)});
-  screen_.Beep();
-  return kStepRefused;
 }
 
 }  // namespace tavli

@@ -99,16 +99,11 @@ int PickRefusalText(const GameState& state, int point) {
   return PinnedCodeAt(state, point) == kPlayerChecker ? 198 : 8;
 }
 
-std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click) {
-  const int length = click.to - click.from;
-  if (click.to == kOffTheBoard || IsADieLeft(left, length)) return {ClickReading{{click}, 1}};
-  std::vector<ClickReading> readings;
-  for (int first : FirstDiceOfStroke(left, length)) {
-    const auto via = static_cast<std::int8_t>(click.from + first);
-    readings.push_back({{Step{click.from, via}, Step{via, click.to}}, 2});
-  }
+std::vector<ClickReading> VariantReadings(const GameState& now, const DiceLeft& left, Step click) {
+  const std::vector<int> dice(left.values.begin(), left.values.begin() + left.count);
+  std::vector<ClickReading> readings = ReadingsOfClick(click, dice);
   std::stable_partition(readings.begin(), readings.end(), [&](const ClickReading& reading) {
-    return !LoneComputerChecker(now, reading.steps[0].to);
+    return reading.count == 1 || !LoneComputerChecker(now, reading.Via());
   });
   return readings;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/play.h"
 #include "engine/play_list.h"
+#include "game/click_readings.h"
 #include "state/game_state.h"
 
 namespace tavli {
@@ -25,19 +26,11 @@ bool PlayerMayPick(const GameState& state, int point);
 // take up: 198 the player's own checker pinned under one of hers, else 8.
 int PickRefusalText(const GameState& state, int point);
 
-// A click's step as die steps: one, or two for one stroke over two dice.
-struct ClickReading {
-  std::array<Step, 2> steps{};
-  int count = 0;
-  std::span<const Step> Steps() const { return {steps.data(), static_cast<size_t>(count)}; }
-};
-
-// The readings to try, in turn, for the step the player clicked with the dice
-// left: the step itself, or, when it goes as far as two dice together, a
-// stroke by either die first, the one that passes over no lone computer
-// checker first (a pin made and undone on the way changes nothing but the
-// persona's count of pins).
-std::vector<ClickReading> ReadingsOfClick(const GameState& now, const DiceLeft& left, Step click);
+// The readings of the click (click_readings.h) to try, in turn, with the
+// dice left: the step itself, then its strokes by any two of them, the one
+// that passes over no lone computer checker first (a pin made and undone on
+// the way changes nothing but the persona's count of pins).
+std::vector<ClickReading> VariantReadings(const GameState& now, const DiceLeft& left, Step click);
 
 // The text offset of the persona's refusal of a clicked step that no legal
 // play continues with. In the words of Πόρτες: PickRefusalText for a checker

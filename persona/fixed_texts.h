@@ -74,6 +74,17 @@ inline constexpr std::string_view kStatusBarOffJoin = "/";
 inline constexpr std::string_view kStatusSidesJoin = " ) - ";
 inline constexpr std::string_view kStatusEnd = " )";
 
+// The joiners of a match's score: "Βελίσα 2 · Εσύ 3 — στα 5 — Φεύγα".
+inline constexpr std::string_view kMatchSidesJoin = " · ";
+inline constexpr std::string_view kMatchPartsJoin = " — ";
+
+// The hint's steps in the message line, "13→7", and the dice of a stroke
+// on the mark of where a checker can go, "3+2".
+inline constexpr std::string_view kStepArrow = "→";
+inline constexpr std::string_view kDiceJoin = "+";
+// How many times the hint plays one step of doubles, "×2".
+inline constexpr std::string_view kTimes = "×";
+
 // Words in both languages that the string table has no place for.
 struct BilingualText {
   std::string_view greek;

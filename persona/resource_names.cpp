@@ -46,6 +46,8 @@ std::string LandingSound(int k) { return Numbered("pouli_p", k, ".wav"); }
 std::string CupSound(int k) { return Numbered("pot", k, ".wav"); }
 std::string SipSound(int k) { return Numbered("kafes", k, ".wav"); }
 
+std::string HintClip(int k) { return Numbered("hint_", k, ".wav"); }
+
 std::string VoicePath(int langBase, const std::string& clip) {
   return std::to_string(langBase) + clip;
 }
@@ -61,10 +63,23 @@ std::string FormWeights(Variant variant) {
 }
 
 std::vector<std::string> VoiceClipNames() {
-  std::vector<std::string> clips = {"kole.wav",         "parta.wav",   "podilato.wav",
-                                    "oxipali.wav",      "oxiresy.wav", "palieaman.wav",
-                                    "thameafiseis.wav", "mana.wav"};
+  std::vector<std::string> clips = {"kole.wav",
+                                    "parta.wav",
+                                    "podilato.wav",
+                                    "oxipali.wav",
+                                    "oxiresy.wav",
+                                    "palieaman.wav",
+                                    "thameafiseis.wav",
+                                    "mana.wav",
+                                    "match_start.wav",
+                                    "match_she_leads.wav",
+                                    "match_you_lead.wav",
+                                    "match_her_point.wav",
+                                    "match_your_point.wav",
+                                    "match_she_wins.wav",
+                                    "match_you_win.wav"};
   for (int chatter = 0; chatter <= 7; ++chatter) clips.push_back(Numbered("", chatter, ".wav"));
+  for (int k = 1; k <= kHintRemarks; ++k) clips.push_back(HintClip(k));
   return clips;
 }
 

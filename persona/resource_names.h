@@ -38,6 +38,11 @@ std::string DiceCallOut(int langBase, int die1, int die2);
 // "form_plakoto.weights", "form_fevga.weights".
 std::string FormWeights(Variant variant);
 
+// Her remarks on the player's hints, the first, second, third and every
+// later one: "hint_1.wav".."hint_4.wav", voice clips.
+inline constexpr int kHintRemarks = 4;
+std::string HintClip(int k);
+
 // Every voice clip name without its language prefix.
 std::vector<std::string> VoiceClipNames();
 // Every name above, for both languages.

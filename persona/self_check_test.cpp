@@ -53,10 +53,11 @@ TEST(TextTableCheck, NamesEachBrokenRule) {
     std::string expected;
   } cases[] = {
       {[](auto& t) { t.erase(kGreekBase + 57); }, "Greek text 57 is missing"},
-      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); }, "English text 289 is missing"},
+      {[](auto& t) { t.erase(kEnglishBase + kLastOffset); },
+       "English text " + std::to_string(kLastOffset) + " is missing"},
       {[](auto& t) { t[kEnglishBase + 1] = ""; }, "English text 1 is empty"},
       {[](auto& t) { t.emplace(kGreekBase + kLastOffset + 1, "x"); },
-       "text number 390 belongs to no language"},
+       "text number " + std::to_string(kGreekBase + kLastOffset + 1) + " belongs to no language"},
       {[](auto& t) { t.emplace(kGreekBase, "x"); }, "text number 100 belongs to no language"},
   };
   for (const auto& c : cases) {

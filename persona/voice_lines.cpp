@@ -1,10 +1,15 @@
 #include "persona/voice_lines.h"
 
+#include <algorithm>
+
 #include "persona/resource_names.h"
 
 namespace tavli {
 
 namespace {
+
+// Texts 255..258 go with the clips of HintClip(1..4).
+constexpr int kFirstHintRemark = 255;
 
 void SayWithClip(Persona& persona, const std::string& clip, int textOffset) {
   persona.PlayVoice(clip);
@@ -87,6 +92,13 @@ void PlayerHitsRemark(Persona& persona, i16& hitsSinceRemark) {
 
 void MotherPinnedRemark(Persona& persona) {
   if (persona.Speaks()) SayWithClip(persona, "mana.wav", 194);
+}
+
+int HintRemark(Persona& persona, int hints) {
+  if (!persona.Speaks() || hints < 1) return 0;
+  const int k = std::min(hints, kHintRemarks);
+  persona.PlayVoice(HintClip(k));
+  return kFirstHintRemark + k - 1;
 }
 
 }  // namespace tavli

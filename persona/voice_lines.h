@@ -38,4 +38,11 @@ void PlayerHitsRemark(Persona& persona, i16& hitsSinceRemark);
 // ends with it: she says so aloud.
 void MotherPinnedRemark(Persona& persona);
 
+// The player has asked for a hint, the hints-th of the game: she counts
+// them, as she counts undos, more sharply each time (from the fourth on her
+// last word, every time). Plays her clip when she speaks and returns the
+// offset of her line to go before the hint, 0 when she keeps quiet. Draws no
+// chance: a hint changes none of the game's.
+int HintRemark(Persona& persona, int hints);
+
 }  // namespace tavli

@@ -1,8 +1,23 @@
 #include "players/game_record.h"
 
 #include "players/record_coding.h"
+#include "state/match.h"
+#include "state/variant.h"
 
 namespace tavli {
+
+// The match's winner is the winner of the game that decided it.
+bool IsDamaged(const GameRecord& r) {
+  const std::int32_t game = r.Doubles[kVariantElement];
+  const std::int32_t target = r.Doubles[kMatchTargetElement];
+  const std::int32_t matchWinner = r.Doubles[kMatchWinnerElement];
+  const bool matchMarks =
+      target == 0 ? matchWinner == 0
+                  : IsMatchLength(target) && (matchWinner == 0 || matchWinner == r.Winner);
+  return r.Winner > 2 || (r.Kind != 1 && r.Kind != 2) || game < 0 ||
+         game > static_cast<int>(Variant::Fevga) || r.Doubles[1] < 0 || r.Doubles[2] < 0 ||
+         !matchMarks;
+}
 
 GameRecordBytes EncodeGameRecord(const GameRecord& record) {
   GameRecordBytes bytes{};

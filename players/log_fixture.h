@@ -23,7 +23,9 @@ struct Game {
   std::int32_t playerDoubles = 0;
   double date = 45000.5;     // 15 March 2023, 12:00 on the local clock
   std::int32_t variant = 0;  // Doubles element 3: 0 Πόρτες, 1 Πλακωτό, 2 Φεύγα
-  std::int32_t skill = 0;    // Doubles element 6: 1 her skill in form
+  std::int32_t matchTarget = 0;  // element 4: 3, 5 or 7 in a match
+  std::int32_t matchWinner = 0;  // element 5: who won the match with this game
+  std::int32_t skill = 0;        // element 6: 1 her skill in form
 };
 
 // One 88-byte record.
@@ -39,7 +41,8 @@ inline ByteList Record(const Game& game) {
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.computerDoubles), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.playerDoubles), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.variant), 4);
-  bytes.resize(68, 0);  // Doubles elements 4 and 5
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.matchTarget), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.matchWinner), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.skill), 4);
   bytes.resize(88, 0);
   return bytes;

@@ -146,12 +146,12 @@ RecordInput::Buffer::int_type RecordInput::Buffer::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFirstSlot(const std::filesystem::path& file,
-                                                       std::size_t slotSize) {
+std::optional<std::vector<std::uint8_t>> ReadRecordSlot(const std::filesystem::path& file,
+                                                        std::size_t slotSize, std::size_t index) {
   const auto opened = RecordFile::Open(file, RecordFile::Access::Read);
   if (!opened) return std::nullopt;
   std::vector<std::uint8_t> bytes(slotSize);
-  const auto got = opened->ReadAt(0, bytes);
+  const auto got = opened->ReadAt(std::uintmax_t{index} * slotSize, bytes);
   if (!got) return std::nullopt;
   bytes.resize(*got);
   return bytes;

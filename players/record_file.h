@@ -79,10 +79,11 @@ class RecordInput : public std::istream {
   Buffer buffer_;
 };
 
-// The first slot of the file, as much of it as the file holds; none when the
-// file cannot be created or read.
-std::optional<std::vector<std::uint8_t>> ReadFirstSlot(const std::filesystem::path& file,
-                                                       std::size_t slotSize);
+// Slot index (0 the first) of the file, as much of it as the file holds;
+// none when the file cannot be created or read.
+std::optional<std::vector<std::uint8_t>> ReadRecordSlot(const std::filesystem::path& file,
+                                                        std::size_t slotSize,
+                                                        std::size_t index = 0);
 // Writes bytes at offset, creating the file when missing and never
 // shortening it. False when any of it could not be written.
 bool WriteRecordFile(const std::filesystem::path& file, std::uintmax_t offset, ConstBytes bytes);

@@ -20,8 +20,9 @@ SettingsSlot ZeroPadded(ConstBytes bytes) {
   return slot;
 }
 
-SettingsSlot ReadSlot(const std::filesystem::path& file) {
-  return ZeroPadded(ReadFirstSlot(file, kSettingsSlotSize).value_or(std::vector<std::uint8_t>{}));
+SettingsSlot ReadSlot(const std::filesystem::path& file, std::size_t index = 0) {
+  return ZeroPadded(
+      ReadRecordSlot(file, kSettingsSlotSize, index).value_or(std::vector<std::uint8_t>{}));
 }
 
 i16 InRangeOr(i16 value, i16 lowest, i16 highest, i16 startUp) {
@@ -32,6 +33,17 @@ Variant SavedVariant(i16 extraOptions) {
   const int value = (extraOptions & kChosenVariantBits) >> kChosenVariantShift;
   return value <= static_cast<int>(Variant::Fevga) ? static_cast<Variant>(value)
                                                    : Settings{}.ChosenVariant;
+}
+
+// A later game is begun by the winner of the one before, who has a point
+// at least; the first, of Πόρτες, by the opening throw.
+bool Consistent(const Match& match) {
+  const bool firstGame = match.playerPoints == 0 && match.computerPoints == 0;
+  const bool points = match.playerPoints >= 0 && match.playerPoints < match.target &&
+                      match.computerPoints >= 0 && match.computerPoints < match.target;
+  const bool begins = firstGame ? match.begins == 0 && match.inTurn == Variant::Portes
+                                : match.begins == kPlayerWon || match.begins == kComputerWon;
+  return IsMatchLength(match.target) && points && begins;
 }
 
 bool Storable(const std::string& playerFile) {
@@ -90,6 +102,8 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
   settings.PointNumbers = (saved.ExtraOptions & kPointNumbersOption) != 0;
   settings.BarMark = (saved.ExtraOptions & kBarMarkOption) != 0;
   settings.LastPlayMarks = (saved.ExtraOptions & kNoLastPlayMarksOption) == 0;
+  settings.WhereItCanGo = (saved.ExtraOptions & kWhereItCanGoOption) != 0;
+  settings.ForcedPlays = (saved.ExtraOptions & kForcedPlaysOption) != 0;
   settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
   settings.ChosenSkill = (saved.ExtraOptions & kFormSkillOption) ? Skill::InForm : Skill::Usual;
 }
@@ -109,11 +123,48 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
   record.ExtraOptions = static_cast<i16>(
       (settings.PointNumbers ? kPointNumbersOption : 0) | (settings.BarMark ? kBarMarkOption : 0) |
       (settings.LastPlayMarks ? 0 : kNoLastPlayMarksOption) |
+      (settings.WhereItCanGo ? kWhereItCanGoOption : 0) |
+      (settings.ForcedPlays ? kForcedPlaysOption : 0) |
       (settings.ChosenSkill == Skill::InForm ? kFormSkillOption : 0) |
       (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;
   return WriteRecordFile(folder / kSettingsFileName, 0, EncodeSettingsRecord(record));
+}
+
+std::vector<std::uint8_t> EncodeSavedMatch(const Match& match) {
+  std::vector<std::uint8_t> bytes(kSavedMatchSize);
+  RecordWriter out(bytes);
+  out.PutInt16(match.target);
+  out.PutInt16(match.playerPoints);
+  out.PutInt16(match.computerPoints);
+  out.PutInt16(static_cast<i16>(match.inTurn));
+  out.PutInt16(match.begins);
+  return bytes;
+}
+
+Match DecodeSavedMatch(ConstBytes bytes) {
+  std::array<std::uint8_t, kSavedMatchSize> field{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), field.size()), field.begin());
+  RecordReader in(field);
+  Match match;
+  match.target = in.GetInt16();
+  match.playerPoints = in.GetInt16();
+  match.computerPoints = in.GetInt16();
+  const i16 inTurn = in.GetInt16();
+  match.begins = in.GetInt16();
+  if (inTurn < 0 || inTurn > static_cast<i16>(Variant::Fevga)) return Match{};
+  match.inTurn = static_cast<Variant>(inTurn);
+  return Consistent(match) ? match : Match{};
+}
+
+Match ReadSavedMatch(const std::filesystem::path& folder) {
+  return DecodeSavedMatch(ReadSlot(folder / kSettingsFileName, kSavedMatchSlot));
+}
+
+bool SaveMatch(const std::filesystem::path& folder, const Match& match) {
+  return WriteRecordFile(folder / kSettingsFileName, kSavedMatchSlot * kSettingsSlotSize,
+                         EncodeSavedMatch(match));
 }
 
 bool HasNoBankMark(const std::filesystem::path& folder) {

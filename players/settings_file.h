@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "players/record_coding.h"
+#include "state/match.h"
 #include "state/settings.h"
 
 namespace tavli {
@@ -23,10 +24,14 @@ inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
 
 // Bits of the record's extra options, a field that files from before these
 // options hold as 0: the point numbers and the bar labels off, her last play
-// marked, her usual skill, and Πόρτες chosen.
+// marked, where a checker can go not shown (as those files had it; a new
+// file starts with it shown), no forced plays made, her usual skill, and
+// Πόρτες chosen.
 inline constexpr i16 kPointNumbersOption = 1 << 0;
 inline constexpr i16 kBarMarkOption = 1 << 1;
 inline constexpr i16 kNoLastPlayMarksOption = 1 << 2;
+inline constexpr i16 kWhereItCanGoOption = 1 << 3;
+inline constexpr i16 kForcedPlaysOption = 1 << 4;
 inline constexpr i16 kFormSkillOption = 1 << 5;
 // Bits 8 and 9 hold the chosen game's Variant value.
 inline constexpr int kChosenVariantShift = 8;
@@ -62,6 +67,24 @@ void ReadSettings(const std::filesystem::path& folder, Settings& settings);
 // LastPlayedDate. A player file name the record cannot hold is saved as the
 // default log's. False when the file could not be written.
 bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDate now);
+
+// The match under way lives in the settings file's second slot, so that the
+// first keeps the record older versions wrote and read, name, stale bytes
+// after it and all. Those versions never wrote past the first slot, so their
+// files read as no match. The match: its target, the player's points, the
+// computer's, the game in turn and who begins it, int16 each.
+inline constexpr std::size_t kSavedMatchSlot = 1;
+inline constexpr std::size_t kSavedMatchSize = 10;
+
+std::vector<std::uint8_t> EncodeSavedMatch(const Match& match);
+// A field out of its range, or fields that do not fit together (a first
+// game begun by a winner, a later one by the opening throw), read as no
+// match; so do missing bytes.
+Match DecodeSavedMatch(ConstBytes bytes);
+Match ReadSavedMatch(const std::filesystem::path& folder);
+// No match (target 0) is saved as such. False when the file could not be
+// written.
+bool SaveMatch(const std::filesystem::path& folder, const Match& match);
 
 // Whether "NoBank.Tvl" holds a text, so the donation notice stays away.
 bool HasNoBankMark(const std::filesystem::path& folder);

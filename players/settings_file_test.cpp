@@ -31,6 +31,7 @@ Settings SavedSettings() {
   settings.ThinkBarOn = 1;
   settings.LangChoice = kLangEnglish;
   settings.PlayerFile = "Γιώργος.usr";
+  settings.WhereItCanGo = false;  // as SettingsBytes, a file from before the option, has it
   return settings;
 }
 
@@ -66,23 +67,31 @@ TEST(SettingsFile, HandLaidRecordIsTakenWhole) {
 
 // The extra options live in the int16 at offset 10, which older files
 // always hold as 0: such a file reads with the point numbers and the bar
-// labels off and her last play marked, as the options start.
+// labels off, her last play marked, where a checker can go not shown (as
+// it was not before the option) and no forced plays, as the options start.
 TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
   struct Case {
     bool pointNumbers;
     bool barMark;
     bool lastPlayMarks;
+    bool whereItCanGo;
+    bool forcedPlays;
     std::uint8_t field;
   };
   for (const Case c :
-       {Case{false, false, true, 0}, Case{true, false, true, 1}, Case{false, true, true, 2},
-        Case{true, true, true, 3}, Case{false, false, false, 4}, Case{true, true, false, 7}}) {
+       {Case{false, false, true, false, false, 0}, Case{true, false, true, false, false, 1},
+        Case{false, true, true, false, false, 2}, Case{true, true, true, false, false, 3},
+        Case{false, false, false, false, false, 4}, Case{true, true, false, false, false, 7},
+        Case{false, false, true, true, false, 8}, Case{false, false, true, false, true, 16},
+        Case{true, true, false, true, true, 31}}) {
     SCOPED_TRACE(int(c.field));
     TempFolder folder;
     Settings settings = SavedSettings();
     settings.PointNumbers = c.pointNumbers;
     settings.BarMark = c.barMark;
     settings.LastPlayMarks = c.lastPlayMarks;
+    settings.WhereItCanGo = c.whereItCanGo;
+    settings.ForcedPlays = c.forcedPlays;
     ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
     ByteList expected = SettingsBytes(kGreekLog);
     expected[10] = c.field;
@@ -91,17 +100,34 @@ TEST(SettingsFile, ExtraOptionsAreBitsOfTheFieldAtOffsetTen) {
     Settings read;
     read.PointNumbers = read.BarMark = true;  // an old file turns them off
     read.LastPlayMarks = false;               // and the marks on
+    read.WhereItCanGo = read.ForcedPlays = true;
     folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
     ReadSettings(folder.path(), read);
     EXPECT_FALSE(read.PointNumbers);
     EXPECT_FALSE(read.BarMark);
     EXPECT_TRUE(read.LastPlayMarks);
+    EXPECT_FALSE(read.WhereItCanGo);
+    EXPECT_FALSE(read.ForcedPlays);
     folder.Write(kSettingsFileName, expected);
     ReadSettings(folder.path(), read);
     EXPECT_EQ(read.PointNumbers, c.pointNumbers);
     EXPECT_EQ(read.BarMark, c.barMark);
     EXPECT_EQ(read.LastPlayMarks, c.lastPlayMarks);
+    EXPECT_EQ(read.WhereItCanGo, c.whereItCanGo);
+    EXPECT_EQ(read.ForcedPlays, c.forcedPlays);
   }
+}
+
+// A first run, with no settings file, shows where a checker can go; the
+// file it saves keeps that, and makes no forced plays.
+TEST(SettingsFile, ANewFileShowsWhereACheckerCanGo) {
+  TempFolder folder;
+  Settings settings;
+  ReadSettings(folder.path(), settings);
+  EXPECT_TRUE(settings.WhereItCanGo);
+  EXPECT_FALSE(settings.ForcedPlays);
+  ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+  EXPECT_EQ(folder.Read(kSettingsFileName)[10], kWhereItCanGoOption);
 }
 
 // The game chosen for the next New Game sits in bits 8 and 9 of the same
@@ -261,6 +287,72 @@ TEST(SettingsFile, NameTheRecordCannotHoldIsSavedAsTheDefaultLog) {
   ReadSettings(folder.path(), read);
   EXPECT_EQ(read.PlayerFile, kDefaultPlayerFile);
   EXPECT_EQ(read.LangChoice, kLangEnglish);
+}
+
+// The match under way sits in the second 128-byte slot, out of the way of
+// the first slot's name and whatever stale bytes follow it.
+TEST(SavedMatch, RoundTripsInTheSecondSlotBesideTheSettings) {
+  TempFolder folder;
+  const Match match{.target = 5,
+                    .playerPoints = 3,
+                    .computerPoints = 2,
+                    .inTurn = Variant::Fevga,
+                    .begins = kComputerWon};
+  ASSERT_TRUE(SaveMatch(folder.path(), match));
+  Settings settings = SavedSettings();
+  ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+
+  ByteList expected = SettingsBytes(kGreekLog);
+  expected.resize(kSettingsSlotSize);
+  expected.insert(expected.end(), {5, 0, 3, 0, 2, 0, 2, 0, 2, 0});
+  EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+  EXPECT_EQ(ReadSavedMatch(folder.path()), match);
+  Settings read;
+  ReadSettings(folder.path(), read);
+  ExpectEverythingButTheName(read);
+
+  ASSERT_TRUE(SaveMatch(folder.path(), Match{}));  // the match over: none is kept
+  EXPECT_EQ(ReadSavedMatch(folder.path()), Match{});
+  ReadSettings(folder.path(), read);
+  EXPECT_EQ(read.PlayerFile, "Γιώργος.usr");
+}
+
+// Files of older versions end within the first slot, however long the name
+// was and whatever lies after it; a second slot that is damaged, or whose
+// fields do not fit together, is no match either.
+TEST(SavedMatch, OldFilesAndDamagedFieldsReadAsNoMatch) {
+  ByteList longName = SettingsBytes(ByteList(100, 'a'));
+  longName.resize(kSettingsSlotSize, 'z');
+  const auto withMatch = [](const ByteList& fields) {
+    ByteList bytes = SettingsBytes(kGreekLog);
+    bytes.resize(kSettingsSlotSize);
+    bytes.insert(bytes.end(), fields.begin(), fields.end());
+    return bytes;
+  };
+  const std::vector<ByteList> files = {
+      {},
+      SettingsBytes(kGreekLog),
+      longName,
+      withMatch({5, 0, 3, 0}),                          // cut short
+      withMatch({4, 0, 0, 0, 0, 0, 0, 0, 0, 0}),        // no agreed length
+      withMatch({5, 0, 5, 0, 2, 0, 2, 0, 1, 0}),        // a match already won
+      withMatch({5, 0, 0xFF, 0xFF, 2, 0, 2, 0, 2, 0}),  // negative points
+      withMatch({5, 0, 1, 0, 2, 0, 3, 0, 2, 0}),        // no fourth game
+      withMatch({5, 0, 1, 0, 2, 0, 2, 0, 3, 0}),        // nobody begins
+      withMatch({5, 0, 1, 0, 2, 0, 2, 0, 0, 0}),        // the opening throw after a game
+      withMatch({5, 0, 0, 0, 0, 0, 1, 0, 0, 0}),        // a first game not of Πόρτες
+      withMatch({5, 0, 0, 0, 0, 0, 0, 0, 2, 0}),        // a first game begun by a winner
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    TempFolder folder;
+    folder.Write(kSettingsFileName, files[i]);
+    EXPECT_EQ(ReadSavedMatch(folder.path()), Match{}) << "file " << i;
+  }
+  TempFolder missing;
+  EXPECT_EQ(ReadSavedMatch(missing.path()), Match{});
+  TempFolder first;
+  first.Write(kSettingsFileName, withMatch({7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ReadSavedMatch(first.path()), StartMatch(7));
 }
 
 TEST(NoBankFile, OnlyANonEmptyTextMarksIt) {

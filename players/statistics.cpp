@@ -42,13 +42,19 @@ void ShowShare(std::string& label, std::int32_t side, std::int32_t other) {
 
 std::string Sum(std::int32_t a, std::int32_t b) { return std::to_string(std::int64_t{a} + b); }
 
-void AddGame(TotalsRecord& totals, const GameRecord& r) {
+void Count(WonLost& tally, std::int32_t winner) { ++(winner == 1 ? tally.won : tally.lost); }
+
+// REQUIRES: a sound game, so Winner is 1 or 2 and the game one of the three.
+void AddGame(TotalsRecord& totals, GamesAndMatches& byGame, const GameRecord& r) {
   AddToPair(totals.ComputerPips, totals.PlayerPips, r.ComputerPips, r.PlayerPips);
   AddToPair(totals.Doubles[1], totals.Doubles[2], r.Doubles[1], r.Doubles[2]);
-  if (r.Winner != 1 && r.Winner != 2) return;
   auto& wins = r.Winner == 1 ? totals.PlayerWins : totals.ComputerWins;
   ++wins[1];
   if (r.Kind == 2) ++wins[2];
+  Count(byGame.byGame[r.Doubles[kVariantElement]], r.Winner);
+  Count(byGame.bySkill[static_cast<int>(SkillOf(r))], r.Winner);
+  if (const std::int32_t matchWinner = r.Doubles[kMatchWinnerElement]; matchWinner != 0)
+    Count(byGame.matches, matchWinner);
 }
 
 void ShowLastGameDice(const GameRecord& r, InfosLabels& infos) {
@@ -56,20 +62,6 @@ void ShowLastGameDice(const GameRecord& r, InfosLabels& infos) {
   infos.ComWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[1]);
   infos.UsWin[kLastGamePipsLabel] = std::to_string(r.PlayerPips);
   infos.UsWin[kLastGameDoublesLabel] = std::to_string(r.Doubles[2]);
-}
-
-// By skill: [Skill][0] the player's wins, [1] hers.
-using WinsBySkill = std::array<std::array<std::int64_t, 2>, 2>;
-
-void AddWin(WinsBySkill& wins, const GameRecord& r) {
-  if (r.Winner == 1 || r.Winner == 2) ++wins[static_cast<int>(SkillOf(r))][r.Winner - 1];
-}
-
-void ShowWinsBySkill(const WinsBySkill& wins, InfosLabels& infos) {
-  for (int skill = 0; skill < 2; ++skill) {
-    infos.UsWinBySkill[skill] = std::to_string(wins[skill][0]);
-    infos.ComWinBySkill[skill] = std::to_string(wins[skill][1]);
-  }
 }
 
 void ShowTotals(const TotalsRecord& totals, std::int64_t games, InfosLabels& infos) {
@@ -93,11 +85,10 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
   StatisticsResult result;
   std::int64_t n = 0;
   std::optional<GameRecord> lastWithPips;
-  WinsBySkill winsBySkill{};
+  GamesAndMatches byGame;
   result.ReadToEnd = ReadGameLog(log, [&](const GameRecord& r) {
-    if (!IsGame(r)) return;
-    AddGame(result.Totals, r);
-    AddWin(winsBySkill, r);
+    if (!IsGame(r) || IsDamaged(r)) return;
+    AddGame(result.Totals, byGame, r);
     infos.LastGame = LastGameRows{r.GameDate, r.Winner, r.Kind};
     if (std::int64_t{r.PlayerPips} + r.ComputerPips > 0) lastWithPips = r;
     ++n;
@@ -109,7 +100,7 @@ StatisticsResult ComputeStatistics(std::istream& log, StatisticsMode mode, Infos
 
   if (n > 0) {
     ShowTotals(result.Totals, n, infos);
-    ShowWinsBySkill(winsBySkill, infos);
+    infos.ByGame = byGame;
   }
   result.PlayFirstDue = mode == StatisticsMode::Normal && n < 1;
   result.LogFullDue = n > 9999;

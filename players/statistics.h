@@ -35,13 +35,22 @@ inline InfosColumn FreshInfosColumn() {
   return {value, value, share, value, share, value, value};
 }
 
-// Wins at each of her skills, indexed by Skill.
-using SkillColumn = std::array<std::string, 2>;
+// The player's wins and losses, counted in games or in matches.
+struct WonLost {
+  std::int64_t won = 0;
+  std::int64_t lost = 0;
+  bool operator==(const WonLost&) const = default;
+};
 
-inline SkillColumn FreshSkillColumn() {
-  const std::string value(kStatsEmptyValue);
-  return {value, value};
-}
+// Beside the totals: every game by which of the three it was (indexed by
+// Variant) and by her skill in it (indexed by Skill), and the matches decided
+// in the log.
+struct GamesAndMatches {
+  std::array<WonLost, 3> byGame;
+  std::array<WonLost, 2> bySkill;
+  WonLost matches;
+  bool operator==(const GamesAndMatches&) const = default;
+};
 
 struct LastGameRows {
   OleDate GameDate = 0;
@@ -55,14 +64,14 @@ struct LastGameRows {
 struct InfosLabels {
   InfosColumn UsWin = FreshInfosColumn();
   InfosColumn ComWin = FreshInfosColumn();
-  SkillColumn UsWinBySkill = FreshSkillColumn();
-  SkillColumn ComWinBySkill = FreshSkillColumn();
   // Label1 to Label3 (the date in the system's format); kStatsEmptyLastGame
   // while none.
   std::optional<LastGameRows> LastGame;
   // The caption of the frame GameAre: text 95, this number, text 96;
   // kStatsEmptyGameCount while none.
   std::optional<std::int64_t> GamesCounted;
+  // Filled with the totals; "-" in every place while none.
+  std::optional<GamesAndMatches> ByGame;
 };
 
 struct StatisticsResult {

@@ -109,15 +109,15 @@ TEST(Statistics, WinsAreCountedByHerSkillToo) {
                              Game{2, 2, 45, 45, 0, 1}, Game{1, 1, 10, 10, 0, 0},
                              Game{2, 1, 10, 10, 0, 0}};
   const Outcome usualOnly = Statistics(games);
-  EXPECT_EQ(usualOnly.infos.UsWinBySkill, (SkillColumn{"2", "0"}));
-  EXPECT_EQ(usualOnly.infos.ComWinBySkill, (SkillColumn{"3", "0"}));
+  const auto bySkill = [](const Outcome& run) { return run.infos.ByGame.value().bySkill; };
+  using Skills = std::array<WonLost, 2>;
+  EXPECT_EQ(bySkill(usualOnly), (Skills{WonLost{2, 3}, WonLost{0, 0}}));
   games[1].skill = games[2].skill = games[3].skill = 1;
   games[4].skill = 7;
   const Outcome mixed = Statistics(games);
   EXPECT_EQ(mixed.result.Totals, usualOnly.result.Totals);
   EXPECT_EQ(mixed.infos.UsWin, usualOnly.infos.UsWin);
-  EXPECT_EQ(mixed.infos.UsWinBySkill, (SkillColumn{"1", "1"}));
-  EXPECT_EQ(mixed.infos.ComWinBySkill, (SkillColumn{"1", "2"}));
+  EXPECT_EQ(bySkill(mixed), (Skills{WonLost{1, 1}, WonLost{1, 2}}));
 }
 
 TEST(Statistics, EmptyLogAsksToPlayFirstInNormalModeOnly) {
@@ -152,14 +152,80 @@ TEST(Statistics, LogOf10000GamesIsFullInEitherMode) {
   }
 }
 
-TEST(Statistics, DamagedCountsNeverOverflow) {
+TEST(Statistics, ExtremeCountsNeverOverflow) {
   constexpr std::int32_t kMax = 2147483647;
   constexpr std::int32_t kMin = -2147483647 - 1;
   const Outcome run =
-      Statistics({Game{1, 2, kMax, kMax, kMax, kMax}, Game{9, 2, kMin, kMax, kMin, 1},
-                  Game{1, 2, kMax, kMin, kMax, kMin}});
+      Statistics({Game{1, 2, kMax, kMax, kMax, kMax}, Game{2, 2, kMin, kMax, kMax, 1},
+                  Game{1, 2, kMax, kMin, kMax, kMax}});
   EXPECT_EQ(run.result.GamesPlayed, 3);
   EXPECT_EQ(run.infos.UsWin[kWinsLabel], "2");
+}
+
+// What the window shows beside the totals: each game's wins and losses, and
+// the matches, each counted by the game that decided it.
+TEST(Statistics, WinsAndLossesByGameAndMatchesWonAndLost) {
+  const Game portesWon{.winner = 1};
+  const Game plakotoLost{.winner = 2, .kind = 2, .variant = 1};
+  const Game fevgaWon{.winner = 1, .variant = 2};
+  const auto inMatch = [](Game game, std::int32_t matchWinner = 0) {
+    game.matchTarget = 3;
+    game.matchWinner = matchWinner;
+    return game;
+  };
+  const Outcome run =
+      Statistics({portesWon, plakotoLost, inMatch(portesWon), inMatch(plakotoLost),
+                  inMatch(fevgaWon, 1), inMatch(plakotoLost), inMatch(plakotoLost, 2), fevgaWon});
+  GamesAndMatches expected;
+  expected.byGame = {WonLost{2, 0}, WonLost{0, 4}, WonLost{2, 0}};
+  expected.matches = WonLost{1, 1};
+  EXPECT_EQ(run.infos.ByGame, expected);
+  EXPECT_EQ(run.infos.GamesCounted, 8);  // the totals count every game as before
+  EXPECT_EQ(run.infos.UsWin[kWinsLabel], "4");
+  EXPECT_FALSE(Statistics({fixture::kZeroRecord}).infos.ByGame);
+}
+
+// A record whose fields no game can leave is skipped by every row and total
+// and by the last game's rows, wherever it lies in the log, as a record that
+// holds no game is.
+TEST(Statistics, DamagedRecordsCountNowhere) {
+  const Game first{.winner = 1, .kind = 2, .playerPips = 80, .computerPips = 60, .variant = 1};
+  const Game second{.winner = 2, .playerPips = 40, .computerPips = 70, .computerDoubles = 2};
+  const Outcome sound = Statistics({first, second});
+  const Game damaged[] = {
+      {.winner = 3},
+      {.winner = 9, .playerPips = 100},
+      {.winner = 1, .kind = -3},
+      {.winner = 2, .kind = 0},
+      {.winner = 2, .kind = 3},
+      {.winner = 1, .variant = 3},
+      {.winner = 1, .variant = 255},
+      {.winner = 1, .variant = -1},
+      {.winner = 1, .computerDoubles = -1},
+      {.winner = 2, .playerDoubles = -5},
+      {.winner = 1, .matchTarget = 4},
+      {.winner = 1, .matchTarget = 5, .matchWinner = 3},
+      {.winner = 1, .matchWinner = 1},                    // a match's end without a match
+      {.winner = 2, .matchTarget = 5, .matchWinner = 1},  // won by the game's loser
+  };
+  for (const Game& bad : damaged) {
+    SCOPED_TRACE(testing::Message()
+                 << "winner " << bad.winner << " kind " << bad.kind << " game " << bad.variant
+                 << " match " << bad.matchTarget << "/" << bad.matchWinner);
+    for (const std::vector<Game>& log :
+         {std::vector<Game>{first, bad, second}, std::vector<Game>{first, second, bad}}) {
+      const Outcome run = Statistics(log);
+      EXPECT_EQ(run.result.GamesPlayed, 2);
+      EXPECT_EQ(run.result.Totals, sound.result.Totals);
+      EXPECT_EQ(run.infos.UsWin, sound.infos.UsWin);
+      EXPECT_EQ(run.infos.ComWin, sound.infos.ComWin);
+      EXPECT_EQ(run.infos.GamesCounted, 2);
+      EXPECT_EQ(run.infos.ByGame, sound.infos.ByGame);
+      ASSERT_TRUE(run.infos.LastGame);
+      EXPECT_EQ(run.infos.LastGame->Winner, 2);
+      EXPECT_EQ(run.infos.LastGame->Kind, 1);
+    }
+  }
 }
 
 TEST(Statistics, MissingLogCountsNothingAndIsCreated) {

@@ -17,6 +17,9 @@ inline constexpr milliseconds kOpeningPause{80};
 // keeps the pace of its checker sounds, which are shorter, while a voice clip
 // of seconds does not hold the board.
 inline constexpr milliseconds kLongestSilentSound{200};
+// Before the game plays a throw that leaves the player no choice: long enough
+// to see the dice and read why.
+inline constexpr milliseconds kForcedPlayPause{900};
 // While the player drinks instant coffee or wine.
 inline constexpr milliseconds kDrinkPause{40};
 

@@ -40,6 +40,10 @@ struct Settings {
   bool PointNumbers = false;  // numbers beside the points, pip counts in the strip
   bool BarMark = false;       // a tray's label says so while its checkers wait on the bar
   bool LastPlayMarks = true;  // her last play marked until the player's first click
+  // A checker taken up shows where it may go; a first click takes up only
+  // the player's own checkers, and none that can go nowhere.
+  bool WhereItCanGo = true;
+  bool ForcedPlays = false;  // a throw with one legal play, or none, is played for the player
   Variant ChosenVariant = Variant::Portes;  // the game the next New Game sets up
   Skill ChosenSkill = Skill::Usual;         // her skill from the next New Game on
   std::string PlayerFile = kDefaultPlayerFile;

@@ -3,10 +3,14 @@
 // and Refresh. Positions are in twips, as the game draws them.
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "state/game_state.h"
+#include "state/step.h"
 
 namespace tavli {
 
@@ -20,6 +24,31 @@ struct PlayMarks {
   std::bitset<kPoints + 1> from;
   std::bitset<kPoints + 1> to;
   bool operator==(const PlayMarks&) const = default;
+};
+
+// Where the checker the player has taken up may go: each place a second
+// click would take it to, with the dice that step would play (two for one
+// stroke of both); points 1..24, and kOffTheBoard for the player's tray.
+struct ReachMarks {
+  std::array<std::array<std::int8_t, 2>, kPoints + 1> dice{};  // {0, 0}: not there
+
+  bool Reaches(int place) const { return dice[place][0] != 0; }
+  bool Any() const {
+    for (int place = 0; place <= kPoints; ++place)
+      if (Reaches(place)) return true;
+    return false;
+  }
+  bool operator==(const ReachMarks&) const = default;
+};
+
+// The play the hint shows the player, as arrows from where each checker
+// leaves to where it lands, one a die.
+struct HintMarks {
+  std::array<Step, 4> steps{};
+  int count = 0;
+
+  std::span<const Step> Steps() const { return {steps.data(), static_cast<size_t>(count)}; }
+  bool operator==(const HintMarks&) const = default;
 };
 
 // The think bar's range and position.
@@ -49,6 +78,8 @@ struct TableView {
   bool selectPlayerEnabled = true;  // menu Command3
   ThinkBar thinkBar;
   PlayMarks lastPlay;  // kept until the player's first click on the board
+  ReachMarks reach;    // while a checker is taken up and the option shows them
+  HintMarks hint;      // from the hint until the player's next click on the board
 };
 
 }  // namespace tavli

@@ -106,7 +106,8 @@ TEST_F(AboutTest, TheEnglishButtonGivesTheCaptionsAtOnce) {
 TEST(HelpTest, PagesJoinTheirTextsInOrder) {
   const int en = kEnglishBase;
   std::string help = Text(en, 141);
-  for (int offset : {142, 204, 205, 206, 284, 143}) help += "\r\n\r\n" + Text(en, offset);
+  for (int offset : {142, 204, 205, 206, 242, 261, 280, 143})
+    help += "\r\n\r\n" + Text(en, offset);
   EXPECT_EQ(HelpDialog::PlayingHelp(en), help);
   std::string thanks;
   for (int offset : {144, 145}) thanks += Text(en, offset) + "\r\n\r\n";
@@ -129,6 +130,8 @@ TEST(HelpTest, ThePlayingHelpExplainsEveryGameAndTheDieToThrow) {
     EXPECT_NE(help.find("\"?\""), std::string::npos);
     EXPECT_NE(help.find(Text(base, 52)), std::string::npos);   // New Game
     EXPECT_NE(help.find(Text(base, 203)), std::string::npos);  // the last play's marks
+    for (const int option : {245, 246, 247})  // where it can go, the hint, forced plays
+      EXPECT_NE(help.find(Text(base, option)), std::string::npos) << option;
   }
 }
 

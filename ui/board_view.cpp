@@ -1,5 +1,6 @@
 #include "ui/board_view.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -304,8 +305,11 @@ std::string BoardView::DieShows(int which) const {
 
 void BoardView::ShowTable(const TableView& view, const Settings& settings) {
   const PlayMarks marks = settings.LastPlayMarks ? view.lastPlay : PlayMarks{};
-  if (marks != playMarks_) {
+  const ReachMarks reach = settings.WhereItCanGo ? view.reach : ReachMarks{};
+  if (marks != playMarks_ || reach != reach_ || view.hint != hint_) {
     playMarks_ = marks;
+    reach_ = reach;
+    hint_ = view.hint;
     update();
   }
   ShowDie(dice_[0], view.boardDie1);
@@ -338,6 +342,49 @@ int BoardView::PlayMarkImage(int place, bool source) const {
   return checker_image::Of(slot, place);
 }
 
+int BoardView::PlayerPlaceImage(int place, bool source) const {
+  if (place == kOffTheBoard || place == kFromTheBar) {
+    const int shown = ShownPlayerOff;  // the player's tray fills from its first image up
+    const int index = source ? std::max(shown - 1, 0) : std::min(shown, kCheckersPerSide - 1);
+    return checker_image::kFirstPlayerTray + index;
+  }
+  int filled = 0;
+  while (filled < checker_image::kPerPoint && ShownBoard[filled + 1][place] != kEmpty) ++filled;
+  const int slot = source ? std::max(filled, 1) : std::min(filled + 1, checker_image::kPerPoint);
+  return checker_image::Of(slot, place);
+}
+
+std::vector<BoardView::ReachMark> BoardView::ReachMarksShown() const {
+  std::vector<ReachMark> marks;
+  for (int place = 0; place <= kPoints; ++place) {
+    if (!reach_.Reaches(place)) continue;
+    const auto& dice = reach_.dice[place];
+    QString named = QString::number(dice[0]);
+    if (dice[1] != 0) named += Fixed(kDiceJoin) + QString::number(dice[1]);
+    marks.push_back({place, ImageRect(PlayerPlaceImage(place, false)), named});
+  }
+  return marks;
+}
+
+// A checker that goes on from where the step before put it starts where
+// that arrow ended.
+std::vector<BoardView::Arrow> BoardView::HintArrowsShown() const {
+  std::vector<Arrow> arrows;
+  std::vector<Step> drawn;
+  for (const Step& step : hint_.Steps()) {
+    const auto same = std::find(drawn.begin(), drawn.end(), step);
+    if (same != drawn.end()) {
+      ++arrows[same - drawn.begin()].times;
+      continue;
+    }
+    const bool goesOn = !drawn.empty() && step.from == drawn.back().to;
+    const QPoint from = goesOn ? arrows.back().to : ImageCentre(PlayerPlaceImage(step.from, true));
+    arrows.push_back({from, ImageCentre(PlayerPlaceImage(step.to, false))});
+    drawn.push_back(step);
+  }
+  return arrows;
+}
+
 std::vector<BoardView::PlayMark> BoardView::PlayMarksShown() const {
   std::vector<PlayMark> marks;
   for (const bool source : {true, false}) {
@@ -359,6 +406,69 @@ void BoardView::PaintPlayMark(QPainter& painter, const PlayMark& mark) const {
   if (mark.source) colour.setStyle(Qt::DashLine);
   painter.setPen(colour);
   painter.drawEllipse(ring);
+}
+
+// A light cyan disc with the dice of the step in dark letters: filled where
+// her marks are rings, paler than the count labels, in a dark rim that keeps
+// it clear on the pale boards and a white one for the dark.
+void BoardView::PaintReachMark(QPainter& painter, const ReachMark& mark) const {
+  const QRectF disc = QRectF(mark.at).adjusted(4, 4, -4, -4);
+  painter.setPen(QPen(QColor("#0b2545"), 4));
+  painter.setBrush(QColor(125, 240, 255, 235));
+  painter.drawEllipse(disc);
+  painter.setPen(QPen(Qt::white, 1.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(disc.adjusted(2.5, 2.5, -2.5, -2.5));
+  QFont font = painter.font();
+  font.setPixelSize(mark.dice.size() > 1 ? 11 : 15);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor("#0b2545"));
+  painter.drawText(disc, Qt::AlignCenter, mark.dice);
+}
+
+// Magenta, a colour no board, checker or other mark has, over a dark line.
+void BoardView::PaintArrow(QPainter& painter, const Arrow& arrow) const {
+  const QLineF line(arrow.from, arrow.to);
+  if (line.length() < 1) return;
+  constexpr double kHead = 13;
+  const QLineF back = QLineF(arrow.to, arrow.from).unitVector();
+  const QPointF along = back.p2() - back.p1();
+  const QPointF across(-along.y(), along.x());
+  const QPointF base = QPointF(arrow.to) + along * kHead;
+  const QPolygonF head{QPointF(arrow.to), base + across * (kHead * 0.55),
+                       base - across * (kHead * 0.55)};
+  const QLineF shaft(QPointF(arrow.from), base);
+  for (const auto& [colour, width] :
+       {std::pair{QColor("#2a0033"), 8.0}, {QColor("#ff2bd6"), 4.0}}) {
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+    painter.drawLine(shaft);
+    painter.drawPolygon(head);
+  }
+  painter.setBrush(Qt::NoBrush);
+  if (arrow.times == 1) return;
+  const QString times = Fixed(kTimes) + QString::number(arrow.times);
+  QFont font = painter.font();
+  font.setPixelSize(12);
+  font.setBold(true);
+  painter.setFont(font);
+  QRectF chip(0, 0, 26, 17);
+  chip.moveCenter(line.center());
+  painter.setPen(QPen(QColor("#2a0033"), 2));
+  painter.setBrush(QColor("#ff2bd6"));
+  painter.drawRoundedRect(chip, 4, 4);
+  painter.setPen(Qt::white);
+  painter.drawText(chip, Qt::AlignCenter, times);
+  painter.setBrush(Qt::NoBrush);
+}
+
+void BoardView::PaintDraggedChecker(QPainter& painter) const {
+  QRect at(QPoint(), kImagePixels);
+  at.moveCenter(dragAt_);
+  painter.setOpacity(0.85);
+  painter.drawPixmap(at, pictures_.Get(draggedPicture_, kImagePixels));
+  painter.setOpacity(1);
 }
 
 // The rim a pinner leaves of a pinned checker, drawn round with a dark line
@@ -396,11 +506,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (pinnedChecker) PaintPinOutline(painter, target);
   }
   for (const PlayMark& mark : PlayMarksShown()) PaintPlayMark(painter, mark);
+  for (const ReachMark& mark : ReachMarksShown()) PaintReachMark(painter, mark);
+  for (const Arrow& arrow : HintArrowsShown()) PaintArrow(painter, arrow);
   for (const Die& die : dice_)
     if (const QPixmap* picture = Pixmap(die.picture); die.visible && picture)
       painter.drawPixmap(die.rect, *picture);
   if (const QPixmap* cup = Pixmap(personaCup_)) painter.drawPixmap(PersonaCupRect(), *cup);
   if (const QPixmap* drink = Pixmap(playerDrink_)) painter.drawPixmap(PlayerDrinkRect(), *drink);
+  if (dragging_) PaintDraggedChecker(painter);
 }
 
 bool BoardView::Shows(const Picture& picture, QRect rect, QPoint at) const {
@@ -438,14 +551,60 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     button = 2;
   if (button == 0) return;
   const int image = ImageAt(at);
-  if (image >= 0) Q_EMIT ImageClicked(button, image);
+  if (image < 0) return;
+  Q_EMIT ImageClicked(button, image);
+  // The press took a checker up: moved far enough, it is dragged.
+  pressedImage_ = -1;
+  if (button == 1 && PlaceOf(image) >= 0 && checkerTakenUp_ && checkerTakenUp_()) {
+    pressedImage_ = image;
+    pressedAt_ = at;
+    draggedPicture_ = CheckerPicture(shownPieceStyle_[1]);
+  }
+}
+
+int BoardView::PlaceOf(int image) {
+  if (image < checker_image::kOnPoints) return checker_image::PointOf(image);
+  return image <= checker_image::kLastPlayerTray ? kOffTheBoard : -1;
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (pressedImage_ >= 0 && (event->buttons() & Qt::LeftButton)) {
+    dragging_ =
+        dragging_ || (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
+    if (dragging_) {
+      QRect drawn(QPoint(), kImagePixels);
+      drawn.moveCenter(dragAt_);
+      update(drawn);
+      dragAt_ = at;
+      drawn.moveCenter(at);
+      update(drawn);
+      setCursor(Qt::ClosedHandCursor);
+      return;
+    }
+  }
   const bool overCup =
       Shows(personaCup_, PersonaCupRect(), at) || Shows(playerDrink_, PlayerDrinkRect(), at);
   setCursor(overCup ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// A checker let go over another place than its own makes the step there;
+// anywhere else it goes back. A press let go without a drag was a click.
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || pressedImage_ < 0) return;
+  const int from = PlaceOf(pressedImage_);
+  const bool dragged = dragging_;
+  pressedImage_ = -1;
+  dragging_ = false;
+  update();
+  setCursor(Qt::ArrowCursor);
+  if (!dragged) return;
+  const int image = ImageAt(event->position().toPoint());
+  const int place = image >= 0 ? PlaceOf(image) : -1;
+  if (place >= 0 && place != from)
+    Q_EMIT CheckerDropped(image);
+  else
+    Q_EMIT DropMissed();
 }
 
 }  // namespace tavli

@@ -36,13 +36,19 @@ class BoardView : public QWidget {
   // numbers and the bar labels follow their options. Returns whether a mark
   // was drawn.
   bool DrawBoard(const GameState& state, const Settings& settings);
-  // The dice on the board, the two cups, and the marks of the computer's
-  // last play while the option shows them.
+  // The dice on the board, the two cups, the marks of the computer's last
+  // play and of where a checker taken up may go while their options show
+  // them, and the hint's arrows.
   void ShowTable(const TableView& view, const Settings& settings);
   // Asked at each click on a die whether it is a throw; when it is not, the
   // click goes to the checker or point beneath the die.
   void SetDiceTakeClicks(std::function<bool()> diceTakeClicks) {
     diceTakeClicks_ = std::move(diceTakeClicks);
+  }
+  // Asked after a press on a checker whether the game took it up: only such
+  // a checker can be dragged.
+  void SetCheckerTakenUp(std::function<bool()> checkerTakenUp) {
+    checkerTakenUp_ = std::move(checkerTakenUp);
   }
   // The cloth of TableStyle 1 or 2; 0 takes it away.
   void SetTableCloth(int tableStyle);
@@ -74,10 +80,35 @@ class BoardView : public QWidget {
     bool source;
   };
   std::vector<PlayMark> PlayMarksShown() const;
+  // Where a checker taken up may go, as drawn: the place (a point, or
+  // kOffTheBoard for the player's tray), where its mark stands and the dice
+  // it names.
+  struct ReachMark {
+    int place;
+    QRect at;
+    QString dice;
+  };
+  std::vector<ReachMark> ReachMarksShown() const;
+  // The hint's arrows as drawn, one a step, from the checker that leaves to
+  // where it lands; a step played more than once (doubles) is one arrow
+  // that says how many times.
+  struct Arrow {
+    QPoint from;
+    QPoint to;
+    int times = 1;
+  };
+  std::vector<Arrow> HintArrowsShown() const;
+  // Whether a checker is being dragged, and where it is drawn.
+  bool Dragging() const { return dragging_; }
 
  Q_SIGNALS:
   // button 1 left, 2 right (or Shift with left).
   void ImageClicked(int button, int image);
+  // A checker taken up and dragged was let go over image, on another place
+  // than its own: the step's second click.
+  void CheckerDropped(int image);
+  // It was let go anywhere else.
+  void DropMissed();
   void DieClicked();
   void PlayerDrinkClicked();
   void PersonaCupClicked();
@@ -86,6 +117,7 @@ class BoardView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // A picture is named when drawn and read from its file when first painted,
@@ -111,8 +143,18 @@ class BoardView : public QWidget {
   // top checker where a checker arrived, the first free place where one
   // left (the top when the images are full).
   int PlayMarkImage(int place, bool source) const;
+  // The image where a checker of the player's leaves a place (the top one;
+  // on the tray, the bar's) or lands on it (the first free one, the top
+  // when the images are full; on the tray, the next borne off).
+  int PlayerPlaceImage(int place, bool source) const;
   void PaintPinOutline(QPainter& painter, QRect pinned) const;
   void PaintPlayMark(QPainter& painter, const PlayMark& mark) const;
+  void PaintReachMark(QPainter& painter, const ReachMark& mark) const;
+  void PaintArrow(QPainter& painter, const Arrow& arrow) const;
+  void PaintDraggedChecker(QPainter& painter) const;
+  // 1..24 for an image of a point, kOffTheBoard for the player's tray, -1
+  // for hers.
+  static int PlaceOf(int image);
   void ShowDie(Die& die, const DieView& view);
   void SetPicture(Picture& picture, const std::string& name, QRect rect, QSize size);
   const QPixmap* Pixmap(const Picture& picture) const;
@@ -134,12 +176,21 @@ class BoardView : public QWidget {
   std::array<QLabel*, kPoints> pointNumbers_{};
   std::array<QLabel*, 2> barLabels_{};
   std::function<bool()> diceTakeClicks_;
+  std::function<bool()> checkerTakenUp_;
   Picture board_;
   Picture cloth_;
   Picture personaCup_;
   Picture playerDrink_;
   std::array<Die, 2> dice_;
   PlayMarks playMarks_;  // none while the option is off
+  ReachMarks reach_;     // none while the option is off
+  HintMarks hint_;
+  // A press on a checker the game took up may become a drag.
+  int pressedImage_ = -1;
+  QPoint pressedAt_;
+  bool dragging_ = false;
+  QPoint dragAt_;
+  std::string draggedPicture_;
   int imageLoads_ = 0;
 };
 

@@ -19,6 +19,10 @@ constexpr int kRowTop = 300;
 constexpr int kLineTop = 640;
 constexpr int kPipCountsLeft = 5700;
 constexpr int kPipCountsWidth = 3750;
+// On the caption's line, right of the caption, ending over the dice numbers.
+constexpr int kMatchScoreLeft = 3000;
+constexpr int kMatchScoreRight = 10455;
+constexpr int kMatchScoreHeight = 255;
 
 QLabel* NumberBox(const char* name, int left, QWidget* parent) {
   auto* box = new QLabel(parent);
@@ -69,6 +73,19 @@ BottomStrip::BottomStrip(Pictures& pictures, QWidget* parent)
   pipCounts_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pipCounts_->setFont(bold);
   pipCounts_->hide();
+
+  matchScore_ = new QLabel(this);
+  matchScore_->setObjectName("MatchScore");
+  matchScore_->setGeometry(
+      TwipRect(kMatchScoreLeft, 0, kMatchScoreRight - kMatchScoreLeft, kMatchScoreHeight));
+  matchScore_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  matchScore_->setFont(bold);
+  matchScore_->hide();
+}
+
+void BottomStrip::ShowMatchScore(const QString& score) {
+  matchScore_->setVisible(!score.isEmpty());
+  matchScore_->setText(score);
 }
 
 void BottomStrip::ShowPipCounts(bool shown, int playerPips, int computerPips, int langBase) {

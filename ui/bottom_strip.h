@@ -1,6 +1,7 @@
 // The bottom strip Frame3: the player's name name1, the persona's message
 // line Label1, the think bar PBar1, the board's dice as numbers Zari1 and
-// Zari2, and the small die ZA1R(1) that asks the player to throw.
+// Zari2, the small die ZA1R(1) that asks the player to throw, and while a
+// match runs its score on the line of the strip's caption.
 #pragma once
 
 #include <QGroupBox>
@@ -25,6 +26,8 @@ class BottomStrip : public QGroupBox {
   void Show(const TableView& view, const Settings& settings);
   // Both sides' pip counts, in the language of langBase.
   void ShowPipCounts(bool shown, int playerPips, int computerPips, int langBase);
+  // Empty while no match runs.
+  void ShowMatchScore(const QString& score);
   void SetMessageLine(const QString& text);
   QString MessageLine() const;
   void RevealMessageLine();
@@ -33,6 +36,7 @@ class BottomStrip : public QGroupBox {
   ClickableLabel* ThrowDie() const { return ZA1R1_; }
   QLabel* DiceNumber(int which) const { return which == 0 ? Zari1_ : Zari2_; }
   QLabel* PipCounts() const { return pipCounts_; }
+  QLabel* MatchScore() const { return matchScore_; }
 
  Q_SIGNALS:
   void DieClicked();
@@ -46,6 +50,7 @@ class BottomStrip : public QGroupBox {
   QLabel* Zari2_;
   ClickableLabel* ZA1R1_;
   QLabel* pipCounts_;
+  QLabel* matchScore_;
   int shownDie_ = -2;
 };
 

@@ -6,10 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "persona/fixed_texts.h"
+#include "persona/match_lines.h"
 #include "persona/resource_names.h"
 #include "persona/self_check.h"
+#include "persona/skill_names.h"
 #include "persona/string_table.h"
 #include "players/ole_date.h"
 #include "players/settings_file.h"
@@ -51,10 +54,14 @@ constexpr int kFarewellQuestion = 1;
 constexpr int kFarewellTitle = 2;
 constexpr int kWindowCaption = 34;
 constexpr int kWindowCaptionHead = 202;
-constexpr int kFirstGameName = 53;  // then 54 and 55, in the order of Variant
+constexpr int kNewMatch = 220;
+constexpr int kMatchLengthBefore = 221;  // "To 5 Points"
+constexpr int kMatchLengthAfter = 222;
+constexpr int kGiveUpTheMatch = 223;
 constexpr int kLastPlayMarksCaption = 203;
-constexpr int kSkillUsualCaption = 270;
-constexpr int kSkillInFormCaption = 271;
+constexpr int kWhereItCanGoCaption = 245;
+constexpr int kHintCaption = 246;
+constexpr int kForcedPlaysCaption = 247;
 constexpr int kStripCaption = 50;
 constexpr int kGreetingDefaultLog = 118;
 constexpr int kGreetingBefore = 119;
@@ -114,6 +121,14 @@ void MainWindow::CreateActions() {
   action(NewGame_, "NewGame", [this] {
     if (SelfCheckPassed()) Play([this] { game_.NewGame(); });
   });
+  for (size_t i = 0; i < kMatchLengths.size(); ++i) {
+    const int length = kMatchLengths[i];
+    const std::string name = "NewMatch" + std::to_string(length);
+    action(MatchLength_[i], name.c_str(), [this, length] {
+      if (SelfCheckPassed()) Play([this, length] { game_.NewMatch(length); });
+    });
+  }
+  action(GiveUpMatch_, "GiveUpMatch", [this] { Play([this] { game_.GiveUpMatch(); }); });
   toggle(Portes_, "Portes", [this] { ChooseVariant(Variant::Portes); });
   toggle(Plakoto_, "Plakoto", [this] { ChooseVariant(Variant::Plakoto); });
   toggle(Fevga_, "Fevga", [this] { ChooseVariant(Variant::Fevga); });
@@ -151,9 +166,14 @@ void MainWindow::CreateActions() {
   toggle(BarMark_, "BarMark", [this] { ToggleDisplay(settings_.BarMark, BarMark_); });
   toggle(LastPlayMarks_, "LastPlayMarks",
          [this] { ToggleDisplay(settings_.LastPlayMarks, LastPlayMarks_); });
+  toggle(WhereItCanGo_, "WhereItCanGo",
+         [this] { ToggleDisplay(settings_.WhereItCanGo, WhereItCanGo_); });
+  toggle(ForcedPlays_, "ForcedPlays",
+         [this] { ToggleDisplay(settings_.ForcedPlays, ForcedPlays_); });
   toggle(Akin_, "Akin", &MainWindow::ToggleAnalyzer);
   action(Mazefta_, "Mazefta", [this] { Play([this] { game_.Undo(); }); });
   action(Command2_, "Command2", [this] { Play([this] { game_.ImDone(); }); });
+  action(Hint_, "Hint", [this] { Play([this] { game_.Hint(); }); });
 
   action(HelpWho_, "HelpWho", [this] {
     if (SelfCheckPassed()) About().exec();
@@ -166,6 +186,7 @@ void MainWindow::CreateActions() {
   Quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   Mazefta_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   Command2_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Hint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   LangUser_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
   // The check marks at start.
@@ -175,6 +196,7 @@ void MainWindow::CreateActions() {
   Ca5_->setChecked(true);
   MLev2_->setChecked(true);
   LastPlayMarks_->setChecked(true);
+  WhereItCanGo_->setChecked(true);
   ShowVariantChecks();
   ShowSkillChecks();
 }
@@ -186,6 +208,11 @@ void MainWindow::CreateMenus() {
   };
   GameAA_ = named(menuBar()->addMenu(QString()), "GameAA");
   GameAA_->addAction(NewGame_);
+  NewMatch_ = named(GameAA_->addMenu(QString()), "NewMatch");
+  for (QAction* length : MatchLength_) NewMatch_->addAction(length);
+  const auto usual = std::find(kMatchLengths.begin(), kMatchLengths.end(), kUsualMatchLength);
+  NewMatch_->setDefaultAction(MatchLength_[usual - kMatchLengths.begin()]);
+  GameAA_->addAction(GiveUpMatch_);
   GameAA_->addSeparator();
   GameAA_->addActions({Portes_, Plakoto_, Fevga_});
   GameAA_->addSeparator();
@@ -210,9 +237,10 @@ void MainWindow::CreateMenus() {
   MLevel_->addActions({SkillUsual_, SkillInForm_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
-  Diafora_->addActions({BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, Akin_});
+  Diafora_->addActions(
+      {BSke_, Znou_, PointNumbers_, BarMark_, LastPlayMarks_, WhereItCanGo_, ForcedPlays_, Akin_});
   Diafora_->addSeparator();
-  Diafora_->addActions({Mazefta_, Command2_});
+  Diafora_->addActions({Mazefta_, Command2_, Hint_});
 
   HelpA_ = named(menuBar()->addMenu(QString()), "HelpA");
   HelpA_->addActions({HelpWho_, HelpPlay_});
@@ -225,9 +253,14 @@ void MainWindow::CreateTable() {
   setCentralWidget(central);
   Picture1_ = new BoardView(pictures_, central);
   Picture1_->SetDiceTakeClicks([this] { return game_.DiceWaitForThrow(); });
+  Picture1_->SetCheckerTakenUp([this] { return game_.CheckerTakenUp(); });
   connect(Picture1_, &BoardView::ImageClicked, this, [this](int button, int image) {
     Play([=, this] { game_.HandleBoardClick(button, image); });
   });
+  // A drop is the second click of a step; anywhere else it puts the checker back.
+  connect(Picture1_, &BoardView::CheckerDropped, this,
+          [this](int image) { Play([=, this] { game_.HandleBoardClick(kLeftButton, image); }); });
+  connect(Picture1_, &BoardView::DropMissed, this, [this] { Play([this] { game_.PutBack(); }); });
   connect(Picture1_, &BoardView::DieClicked, this, [this] { Play([this] { game_.ClickDie(); }); });
   connect(Picture1_, &BoardView::PlayerDrinkClicked, this,
           [this] { Play([this] { game_.ClickPlayerDrink(); }); });
@@ -288,6 +321,8 @@ void MainWindow::Load() {
   settings_.PointNumbers = false;
   settings_.BarMark = false;
   settings_.LastPlayMarks = true;
+  settings_.WhereItCanGo = true;
+  settings_.ForcedPlays = false;
   settings_.ChosenVariant = Variant::Portes;
   settings_.ChosenSkill = Skill::Usual;
   settings_.SoundOn = 1;
@@ -304,8 +339,6 @@ void MainWindow::Load() {
   }
   About().SetSliderPosition(game_.GetExtras()[kChatterRate] - AboutDialog::kLowestChatterRate);
   Frame3_->RevealMessageLine();
-  STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
-                      Caption(kSecondSite));
   if (!settings_.PlayerFile.empty()) ChooseTable(settings_.TableStyle);
   DrawBoard();
 }
@@ -335,6 +368,8 @@ void MainWindow::Activate() {
       PointNumbers_->setChecked(settings_.PointNumbers);
       BarMark_->setChecked(settings_.BarMark);
       LastPlayMarks_->setChecked(settings_.LastPlayMarks);
+      WhereItCanGo_->setChecked(settings_.WhereItCanGo);
+      ForcedPlays_->setChecked(settings_.ForcedPlays);
       ShowVariantChecks();
     }
     if (settings_.PlayerFile.empty()) settings_.PlayerFile = kDefaultPlayerFile;
@@ -345,6 +380,7 @@ void MainWindow::Activate() {
     game_.ChooseSkill(settings_.ChosenSkill);
     ShowSkillChecks();
     MaybeShowDonationNotice();
+    Play([this] { game_.OfferSavedMatch(); });
   }
   FirstActivate = false;
   if (settings_.LangChoice == kLangGreek || settings_.LangChoice == kLangEnglish)
@@ -501,8 +537,8 @@ void MainWindow::RetitleMainWindow() {
       {MLev2_, 70},
       {MLev3_, 71},
       {MLev4_, 72},
-      {SkillUsual_, kSkillUsualCaption},
-      {SkillInForm_, kSkillInFormCaption},
+      {SkillUsual_, SkillNameOffset(Skill::Usual)},
+      {SkillInForm_, SkillNameOffset(Skill::InForm)},
       {Diafora_->menuAction(), 81},
       {BSke_, 73},
       {Znou_, 74},
@@ -514,9 +550,17 @@ void MainWindow::RetitleMainWindow() {
       {HelpPlay_, 79},
       {LangUser_, 140},
       {LastPlayMarks_, kLastPlayMarksCaption},
+      {WhereItCanGo_, kWhereItCanGoCaption},
+      {ForcedPlays_, kForcedPlaysCaption},
+      {Hint_, kHintCaption},
   };
   for (const Entry& entry : entries)
     entry.action->setText(Caption(entry.offset).replace('&', "&&"));
+  NewMatch_->menuAction()->setText(Caption(kNewMatch));
+  GiveUpMatch_->setText(Caption(kGiveUpTheMatch));
+  for (size_t i = 0; i < kMatchLengths.size(); ++i)
+    MatchLength_[i]->setText(Caption(kMatchLengthBefore) + ' ' + QString::number(kMatchLengths[i]) +
+                             ' ' + Caption(kMatchLengthAfter));
   // The display options came after the table; their captions are fixed words.
   PointNumbers_->setText(Fixed(kPointNumbersCaption.In(settings_.LangBase)));
   BarMark_->setText(Fixed(kBarMarkCaption.In(settings_.LangBase)));
@@ -529,8 +573,7 @@ void MainWindow::ShowWindowTitle() {
       settings_.LangChoice == kLangGreekEnglishMenus ? kEnglishBase : settings_.LangBase;
   const Variant shown =
       game_.View().startPageShown ? settings_.ChosenVariant : game_.State().GameVariant;
-  const int gameName = kFirstGameName + static_cast<int>(shown);
-  setWindowTitle(Qs(Text(base, kWindowCaptionHead) + Text(base, gameName)) +
+  setWindowTitle(Qs(Text(base, kWindowCaptionHead) + Text(base, GameNameOffset(shown))) +
                  Fixed(kWindowCaptionEnd));
 }
 
@@ -565,7 +608,15 @@ void MainWindow::ShowTableView() {
   Frame3_->ShowPipCounts(settings_.PointNumbers && game_.State().GamePhase != kNoGame,
                          PlayerPipCount(game_.State()), ComputerPipCount(game_.State()),
                          settings_.LangBase);
+  const Match& match = game_.CurrentMatch();
+  Frame3_->ShowMatchScore(match.UnderWay() ? Qs(MatchScoreAndGame(match, settings_.LangBase))
+                                           : QString());
+  GiveUpMatch_->setEnabled(match.UnderWay());
   STARTPIC_->setVisible(view.startPageShown);
+  // The start page speaks the language chosen, also the one chosen on it.
+  if (view.startPageShown)
+    STARTPIC_->SetTexts(Caption(kStartAppeal), Caption(kVelisaSuggests), Caption(kFirstSite),
+                        Caption(kSecondSite));
   ShowWindowTitle();
   Command3_->setEnabled(view.selectPlayerEnabled);
   ShowDrinkChecks();

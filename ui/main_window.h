@@ -6,11 +6,13 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "game/game.h"
+#include "state/match.h"
 #include "state/settings.h"
 #include "ui/analyzer_window.h"
 #include "ui/pictures.h"
@@ -110,7 +112,8 @@ class MainWindow : public QMainWindow {
   void ToggleSound();
   void ToggleThinkBar();
   // The dice numbers, the point numbers with the pip counts, the bar labels,
-  // the marks of her last play.
+  // the marks of her last play and of where a checker can go, the forced
+  // plays.
   void ToggleDisplay(bool& option, QAction* check);
   void ChooseTable(int tableStyle);
   void ShowDrinkChecks();
@@ -147,6 +150,7 @@ class MainWindow : public QMainWindow {
   MovesAnalyzer Deb1_{this};
 
   QMenu* GameAA_ = nullptr;
+  QMenu* NewMatch_ = nullptr;
   QMenu* MSelect_ = nullptr;
   QMenu* Trap_ = nullptr;
   QMenu* Poto_ = nullptr;
@@ -154,13 +158,16 @@ class MainWindow : public QMainWindow {
   QMenu* Diafora_ = nullptr;
   QMenu* HelpA_ = nullptr;
   QAction *NewGame_, *Command3_, *GInfo_, *Quit_;
+  std::array<QAction*, kMatchLengths.size()> MatchLength_{};  // "NewMatch3", "NewMatch5", ...
+  QAction* GiveUpMatch_;
   QAction *Portes_, *Plakoto_, *Fevga_;
   QAction *MTavli_, *MPoulia_, *Gvo_, *Skase_, *NoCafe_, *Hxos_;
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
   QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
   QAction *SkillUsual_, *SkillInForm_;
-  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *Akin_, *Mazefta_, *Command2_;
+  QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *WhereItCanGo_, *ForcedPlays_;
+  QAction *Akin_, *Mazefta_, *Command2_, *Hint_;
   QAction *HelpWho_, *HelpPlay_, *LangUser_;
 };
 

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -97,6 +99,9 @@ TEST_F(WindowTest, LangWindowSetsTheChoiceAndRetitles) {
     EXPECT_EQ(settings_.LangChoice, c.langChoice);
     EXPECT_EQ(settings_.LangBase, c.langBaseAfter);
     ExpectCaptionsIn(Window(), c.menuBase);
+    // The start page behind speaks the language of the texts.
+    EXPECT_EQ(Window().Start().findChild<QLabel*>("Label2")->text().toStdString(),
+              Text(c.langBaseAfter, 187));
     EXPECT_EQ(lang->isVisible(), c.answer != Answer::Yes);
   }
 }
@@ -412,6 +417,78 @@ TEST_F(WindowTest, TheStripFollowsAChangeOfLanguageAtOnce) {
   QTest::mouseClick(Window().Lang()->EnglishButton(), Qt::LeftButton);
   ASSERT_EQ(settings_.LangBase, kEnglishBase);
   EXPECT_EQ(Window().Strip().PipCounts()->text(), pips(kEnglishBase));
+}
+
+// "New Match" offers the three lengths, 5 first as the default, in the
+// language of the menus; giving up the match waits for a match.
+TEST_F(WindowTest, TheGameMenuOffersMatchesAndTheirGivingUp) {
+  for (const i16 lang : {kLangGreek, kLangEnglish}) {
+    settings_ = Settings{};
+    settings_.LangChoice = lang;
+    Open();
+    const int base = lang == kLangGreek ? kGreekBase : kEnglishBase;
+    EXPECT_EQ(MenuText(Window(), "NewMatch"), Text(base, 220));
+    for (const int length : {3, 5, 7})
+      EXPECT_EQ(MenuText(Window(), ("NewMatch" + std::to_string(length)).c_str()),
+                Text(base, 221) + " " + std::to_string(length) + " " + Text(base, 222));
+    EXPECT_EQ(MenuText(Window(), "GiveUpMatch"), Text(base, 223));
+    const QAction* menu = Window().FindAction("NewMatch");
+    ASSERT_NE(menu->menu(), nullptr);
+    EXPECT_EQ(menu->menu()->defaultAction(), Window().FindAction("NewMatch5"));
+    EXPECT_FALSE(Window().FindAction("GiveUpMatch")->isEnabled());
+  }
+}
+
+// While a match runs the strip shows its score, its target and the game on,
+// in the language of the texts, and follows a change of language at once;
+// giving the match up takes the score away.
+TEST_F(WindowTest, TheStripShowsTheScoreWhileAMatchRuns) {
+  const QLabel* score = Window().Strip().MatchScore();
+  EXPECT_FALSE(score->isVisibleTo(&Window()));
+  Trigger("NewMatch5");
+  EXPECT_TRUE(score->isVisibleTo(&Window()));
+  EXPECT_EQ(score->text().toStdString(), "Βελίσα 0 · Εσύ 0 — στα 5 — Πόρτες");
+  EXPECT_TRUE(Window().FindAction("GiveUpMatch")->isEnabled());
+  Window().Activate();
+  ASSERT_NE(Window().Lang(), nullptr);
+  answers_ = {Answer::Yes};
+  QTest::mouseClick(Window().Lang()->EnglishButton(), Qt::LeftButton);
+  EXPECT_EQ(score->text().toStdString(), "Velisa 0 · You 0 — to 5 — Portes");
+
+  answers_ = {Answer::Yes};
+  Trigger("GiveUpMatch");
+  EXPECT_FALSE(score->isVisibleTo(&Window()));
+  EXPECT_FALSE(Window().FindAction("GiveUpMatch")->isEnabled());
+  EXPECT_EQ(asked_.back().title, Text(kEnglishBase, 237));
+  EXPECT_EQ(asked_.back().text, Text(kEnglishBase, 235) + "\nFinal score: Velisa 1 · You 0 — to 5");
+}
+
+// A match under way when the window closed is offered at the next start,
+// after the greeting, with its score; taken up, its game in turn is on.
+TEST_F(WindowTest, AMatchLeftUnderWayIsOfferedAtTheNextStart) {
+  settings_.LangChoice = kLangEnglish;
+  Open();
+  Window().Activate();
+  Trigger("NewMatch3");
+  answers_ = {Answer::Yes, Answer::Yes};  // give up the game on, then the last question
+  ASSERT_TRUE(Window().close());
+
+  settings_ = Settings{};
+  Open();
+  asked_.clear();
+  answers_ = {Answer::Yes};
+  Window().Activate();
+  ASSERT_EQ(asked_.size(), 2u);
+  EXPECT_EQ(asked_[0].title, Text(kEnglishBase, 120));  // the greeting
+  EXPECT_EQ(asked_[1].text,
+            "We have a match half-way:\nVelisa 1 · You 0 — to 3 — Plakoto\nShall we go on "
+            "with it? No starts afresh.");
+  EXPECT_EQ(State().GamePhase, kInPlay);
+  EXPECT_EQ(State().GameVariant, Variant::Plakoto);
+  EXPECT_EQ(Window().Strip().MatchScore()->text().toStdString(),
+            "Velisa 1 · You 0 — to 3 — Plakoto");
+  EXPECT_FALSE(Window().Start().isVisible());
+  ExpectTableShowsBoard();
 }
 
 // One game checked at a time. The choice is for the next New Game: the game

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "persona/fixed_texts.h"
+#include "persona/match_lines.h"
+#include "persona/skill_names.h"
 #include "ui/system_date_time.h"
 
 namespace tavli {
@@ -33,7 +35,9 @@ constexpr int kPlayFirst = 23;
 constexpr int kLeaveDebugging = 24;
 constexpr int kLogFull = 153;
 constexpr int kWatchIt = 2;
-constexpr int kFirstSkillRow = 282;  // then 283, in the order of Skill
+constexpr int kLossesHead = 229;
+constexpr int kByGameFrame = 243;
+constexpr int kMatchesRow = 244;
 
 QLabel* Named(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -52,6 +56,9 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
       openPlayerSelection_(std::move(openPlayerSelection)),
       GameAre_(new QGroupBox(this)),
       Frame1_(new QGroupBox(this)),
+      ByGame_(new QGroupBox(this)),
+      WonHead_(Named(ByGame_, "WonHead")),
+      LostHead_(Named(ByGame_, "LostHead")),
       Command1_(new QPushButton(this)) {
   setObjectName("Infos");
   GameAre_->setObjectName("GameAre");
@@ -92,17 +99,6 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
   row(all, 4, nullptr, kPointsLabel);
   row(all, 5, Label_[8], kPipShareLabel);
   row(all, 6, Label_[9], kDoublesShareLabel);
-  auto* skillRule = new QFrame(GameAre_);
-  skillRule->setFrameShape(QFrame::HLine);
-  all->addWidget(skillRule, 7, 1, 1, 2);
-  for (int skill = 0; skill < 2; ++skill) {
-    SkillRow_[skill] = Named(GameAre_, QString("SkillRow(%1)").arg(skill));
-    UsWinBySkill_[skill] = Named(GameAre_, QString("UsWinBySkill(%1)").arg(skill));
-    ComWinBySkill_[skill] = Named(GameAre_, QString("ComWinBySkill(%1)").arg(skill));
-    all->addWidget(SkillRow_[skill], 8 + skill, 0);
-    all->addWidget(UsWinBySkill_[skill], 8 + skill, 1, Qt::AlignCenter);
-    all->addWidget(ComWinBySkill_[skill], 8 + skill, 2, Qt::AlignCenter);
-  }
 
   // The last game: date, winner, kind; then its dice and doubles.
   auto* last = new QGridLayout(Frame1_);
@@ -116,9 +112,28 @@ StatisticsDialog::StatisticsDialog(Settings& settings, std::filesystem::path dat
   row(last, 3, Label_[11], kLastGamePipsLabel);
   row(last, 4, Label_[10], kLastGameDoublesLabel);
 
+  // Each game and the matches: the player's wins and losses.
+  ByGame_->setObjectName("ByGame");
+  auto* byGame = new QGridLayout(ByGame_);
+  byGame->setColumnMinimumWidth(1, 80);
+  byGame->setColumnMinimumWidth(2, 80);
+  byGame->addWidget(WonHead_, 0, 1, Qt::AlignCenter);
+  byGame->addWidget(LostHead_, 0, 2, Qt::AlignCenter);
+  for (int i = 0; i < kByGameRows; ++i) {
+    ByGameCaption_[i] = Named(ByGame_, QString("ByGameCaption(%1)").arg(i));
+    Won_[i] = Named(ByGame_, QString("Won(%1)").arg(i));
+    Lost_[i] = Named(ByGame_, QString("Lost(%1)").arg(i));
+    Won_[i]->setAlignment(Qt::AlignCenter);
+    Lost_[i]->setAlignment(Qt::AlignCenter);
+    byGame->addWidget(ByGameCaption_[i], i + 1, 0);
+    byGame->addWidget(Won_[i], i + 1, 1);
+    byGame->addWidget(Lost_[i], i + 1, 2);
+  }
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GameAre_);
   layout->addWidget(Frame1_);
+  layout->addWidget(ByGame_);
   layout->addWidget(Command1_, 0, Qt::AlignCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
@@ -135,14 +150,20 @@ void StatisticsDialog::LoadCaptions() {
   Label_[7]->setText(Caption(base, kDoubleRow));
   Label_[8]->setText(Caption(base, kDiceRow));
   Label_[9]->setText(Caption(base, kDoublesRow));
-  for (int skill = 0; skill < 2; ++skill)
-    SkillRow_[skill]->setText(Caption(base, kFirstSkillRow + skill));
   Label_[11]->setText(Caption(base, kDiceRow));
   Label_[10]->setText(Caption(base, kDoublesRow));
   Frame1_->setTitle(Caption(base, kLastGameFrame));
   for (int i : {6, 12}) Label_[i]->setText(Caption(base, kYouHead));
   for (int i : {5, 13}) Label_[i]->setText(Caption(base, kVelisaHead));
   Command1_->setText(Caption(base, kOkey));
+  ByGame_->setTitle(Caption(base, kByGameFrame));
+  WonHead_->setText(Caption(base, kWinsRow));
+  LostHead_->setText(Caption(base, kLossesHead));
+  for (int i = 0; i < kSkillRows; ++i)
+    ByGameCaption_[i]->setText(Caption(base, GameNameOffset(static_cast<Variant>(i))));
+  for (int i = kSkillRows; i < kMatchesRows; ++i)
+    ByGameCaption_[i]->setText(Caption(base, SkillNameOffset(static_cast<Skill>(i - kSkillRows))));
+  ByGameCaption_[kMatchesRows]->setText(Caption(base, kMatchesRow));
 }
 
 void StatisticsDialog::ShowLabels() {
@@ -150,10 +171,6 @@ void StatisticsDialog::ShowLabels() {
   for (int i = 0; i < 7; ++i) {
     UsWin_[i]->setText(Qs(labels_.UsWin[i]));
     ComWin_[i]->setText(Qs(labels_.ComWin[i]));
-  }
-  for (int skill = 0; skill < 2; ++skill) {
-    UsWinBySkill_[skill]->setText(Qs(labels_.UsWinBySkill[skill]));
-    ComWinBySkill_[skill]->setText(Qs(labels_.ComWinBySkill[skill]));
   }
   if (labels_.LastGame) {
     const LastGameRows& last = *labels_.LastGame;
@@ -163,6 +180,15 @@ void StatisticsDialog::ShowLabels() {
     Label_[3]->setText(Caption(base, last.Kind == 1 ? kSingleGame : kDoubleGame));
   } else {
     for (int i = 1; i <= 3; ++i) Label_[i]->setText(Fixed(kStatsEmptyLastGame));
+  }
+  for (int i = 0; i < kByGameRows; ++i) {
+    const auto& byGame = labels_.ByGame;
+    const WonLost* row = !byGame               ? nullptr
+                         : i < kSkillRows      ? &byGame->byGame[i]
+                         : i < kMatchesRows    ? &byGame->bySkill[i - kSkillRows]
+                                               : &byGame->matches;
+    Won_[i]->setText(row ? QString::number(row->won) : Fixed(kStatsEmptyValue));
+    Lost_[i]->setText(row ? QString::number(row->lost) : Fixed(kStatsEmptyValue));
   }
   GameAre_->setTitle(labels_.GamesCounted
                          ? Caption(base, kGamesBefore) + QString::number(*labels_.GamesCounted) +

@@ -1,6 +1,7 @@
 // Infos, the statistics window: the sums of the current player's log (wins,
-// double wins, points, shares of the pips and doubles thrown, wins at each of
-// her skills) and the last game. Filled by Compute; a window kept loaded keeps what an earlier run
+// double wins, points, shares of the pips and doubles thrown), the last game,
+// and the player's wins and losses in each game, at each of her skills and in
+// matches. Filled by Compute; a window kept loaded keeps what an earlier run
 // wrote into the labels a later run does not reach.
 #pragma once
 
@@ -45,13 +46,20 @@ class StatisticsDialog : public QDialog {
 
   QGroupBox* GameAre_;
   QGroupBox* Frame1_;
+  QGroupBox* ByGame_;
+  // Rows Πόρτες, Πλακωτό, Φεύγα (in the order of Variant), her two skills (in
+  // the order of Skill) and the matches.
+  static constexpr int kSkillRows = 3;
+  static constexpr int kMatchesRows = 5;
+  static constexpr int kByGameRows = 6;
+  std::array<QLabel*, kByGameRows> ByGameCaption_{};
+  std::array<QLabel*, kByGameRows> Won_{};
+  std::array<QLabel*, kByGameRows> Lost_{};
+  QLabel* WonHead_;
+  QLabel* LostHead_;
   std::array<QLabel*, 14> Label_{};  // Label1..Label13; index 0 stays empty
   std::array<QLabel*, 7> UsWin_{};
   std::array<QLabel*, 7> ComWin_{};
-  // Wins at each of her skills, by Skill: the row's caption, the player's, hers.
-  std::array<QLabel*, 2> SkillRow_{};
-  std::array<QLabel*, 2> UsWinBySkill_{};
-  std::array<QLabel*, 2> ComWinBySkill_{};
   QPushButton* Command1_;
 };
 

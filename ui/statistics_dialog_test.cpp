@@ -146,6 +146,49 @@ TEST_F(StatisticsTest, ALanguageChangeReachesTheFilledTextsButNotTheCaptionsOfAL
   EXPECT_EQ(GameAre(), Text(kEnglishBase, 95) + "1" + Text(kEnglishBase, 96));
 }
 
+// Beside the totals, the player's wins and losses in each game and in
+// matches, with the captions of the three games; a damaged record (a winner
+// of 3, a kind of -3, a game of 255) counts in no row, total or last game, as
+// in tavli-cli stats.
+TEST_F(StatisticsTest, WinsAndLossesByGameAndMatchSkipDamagedRecords) {
+  settings.LangBase = kEnglishBase;
+  Load();
+  EXPECT_EQ(LabelText(*dialog, "Won(0)"), "-");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(3)"), "Matches");
+  EXPECT_EQ(LabelText(*dialog, "LostHead"), "Losses");
+  EXPECT_EQ(Control<QGroupBox>(*dialog, "ByGame").title().toStdString(), "By game and match");
+
+  GameRecord plakoto = LoggedGame(1, 2, 60, 50);
+  plakoto.Doubles[kVariantElement] = 1;
+  GameRecord lastOfMatch = LoggedGame(2, 1, 40, 70);
+  lastOfMatch.Doubles[kVariantElement] = 2;
+  lastOfMatch.Doubles[kMatchTargetElement] = 3;
+  lastOfMatch.Doubles[kMatchWinnerElement] = 2;
+  GameRecord noWinner = LoggedGame(3, 1, 90, 90);
+  GameRecord noKind = LoggedGame(1, -3, 90, 90);
+  GameRecord noGame = LoggedGame(1, 1, 90, 90);
+  noGame.Doubles[kVariantElement] = 255;
+  for (const GameRecord& game : {plakoto, noWinner, lastOfMatch, noKind, noGame})
+    AddGames(folder.path(), "Tavli.usr", game);
+
+  EXPECT_EQ(Load().Compute(StatisticsMode::Normal), 2);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "1"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(LabelText(*dialog, QString("Won(%1)").arg(i)), rows[i].first) << i;
+    EXPECT_EQ(LabelText(*dialog, QString("Lost(%1)").arg(i)), rows[i].second) << i;
+  }
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(1)"), "Plakoto");
+  EXPECT_EQ(Us(0), "1");
+  EXPECT_EQ(Com(0), "1");
+  EXPECT_EQ(Us(1), "1");
+  EXPECT_EQ(Com(1), "0");
+  EXPECT_EQ(GameAre(), "In 2 Games");
+  EXPECT_EQ(LabelText(*dialog, "Label2"), "Velisa Win");
+  EXPECT_EQ(LabelText(*dialog, "Label3"), "Single game");
+  EXPECT_EQ(Us(4), "40");
+}
+
 // A game that ended a breath before a full minute is shown by the window as
 // tavli-cli stats prints it: rounded to the second, never cut down to the
 // minute before.

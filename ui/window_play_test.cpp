@@ -8,7 +8,10 @@
 #include <ranges>
 
 #include "game/game_probe.h"
+#include "game/scripted_player_fixture.h"
+#include "persona/match_lines.h"
 #include "persona/string_table.h"
+#include "players/player_log.h"
 #include "testing/turn_pips.h"
 #include "ui/bottom_strip.h"
 #include "ui/clickable_label.h"
@@ -265,9 +268,10 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
                                                     Variant variant) {
   std::mt19937 random(seed);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const char* commands[] = {"Mazefta", "Command2", "Ca1",  "Ca2",    "Ca3",   "Ca5",
-                            "NoCafe",  "Hxos",     "Gvo",  "Skase",  "MLev1", "MLev4",
-                            "MLev2",   "BSke",     "Znou", "NewGame"};
+  const char* commands[] = {"Mazefta", "Command2", "Ca1",          "Ca2",        "Ca3",
+                            "Ca5",     "NoCafe",   "Hxos",         "Gvo",        "Skase",
+                            "MLev1",   "MLev4",    "MLev2",        "BSke",       "Znou",
+                            "NewGame", "Hint",     "WhereItCanGo", "ForcedPlays"};
   const auto randomImageClick = [&] {
     const Qt::MouseButton button = below(4) == 0 ? Qt::RightButton : Qt::LeftButton;
     const Qt::KeyboardModifiers modifiers = below(10) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -279,9 +283,12 @@ WindowPlayTest::Played WindowPlayTest::PlayRandomly(std::uint32_t seed, int acti
     for (int point = 1; point <= kPoints; ++point)
       if (CheckersOn(state, point, kPlayerChecker) > (PinnedCodeAt(state, point) == kPlayerChecker))
         own.push_back(point);
-    if (own.empty() || state.PlayerBar > 0) return randomImageClick();
-    const int from = own[below(static_cast<int>(own.size()))];
     const int die = below(2) ? state.Die1 : state.Die2;
+    // A checker on the bar enters with a right click on the die's point.
+    if (state.PlayerBar > 0 && die > 0)
+      return ClickImage(checker_image::Of(1, die), Qt::RightButton);
+    if (own.empty()) return randomImageClick();
+    const int from = own[below(static_cast<int>(own.size()))];
     ClickImage(checker_image::Of(1 + below(checker_image::kPerPoint), from));
     if (from + die <= kPoints)
       ClickImage(checker_image::Of(1, from + die));
@@ -382,6 +389,64 @@ TEST_F(WindowPlayTest, RandomClicksPlayWholeGamesOfPlakotoAndFevga) {
     if (variant == Variant::Plakoto) {
       EXPECT_GT(played.withPin, 1000);
     }
+  }
+  EXPECT_EQ(staleTable_, std::vector<std::string>{});
+}
+
+// Whole matches through the window, in Greek and in English: the player's
+// clicks on the checker images, the dice and the menus; after every game the
+// log holds it, and the strip shows the score of the games logged so far,
+// the target and the next game, which is on the board and in the caption;
+// the last game ends in the box with the final score and takes the score
+// from the strip.
+TEST_F(WindowPlayTest, WholeMatchesThroughTheWindowShowTheScoreAfterEveryGame) {
+  constexpr int kEventLimit = 60000;
+  size_t logged = 0;
+  for (const auto& [lang, target] :
+       {std::pair{kLangGreek, i16{5}}, std::pair{kLangEnglish, i16{3}}}) {
+    SCOPED_TRACE(testing::Message() << "to " << target);
+    settings_ = Settings{};
+    settings_.LangChoice = lang;
+    Open();
+    const int base = LangBaseFor(lang);
+    Trigger("MLev1");  // her dice at their worst, so that the player wins a game now and then
+    ScriptedPlayer player(
+        Window().GetGame(),
+        {[this](int button, int image) {
+           ClickImage(image, button == kRightButton ? Qt::RightButton : Qt::LeftButton);
+         },
+         [this] { ClickThrowDie(Window()); },
+         [this] {
+           QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().PlayerDrinkRect().center());
+         },
+         [this] { Trigger("Mazefta"); }, [this] { Trigger("Command2"); }},
+        2);
+    Trigger(("NewMatch" + std::to_string(target)).c_str());
+    const QLabel* score = Window().Strip().MatchScore();
+    Match expected = StartMatch(target);
+    ASSERT_EQ(score->text().toStdString(), MatchScoreAndGame(expected, base));
+
+    i16 matchWinner = 0;
+    for (int events = 0; matchWinner == 0 && events < kEventLimit; ++events) {
+      player.Act();
+      if (HasFatalFailure()) return;
+      if (Window().GetGame().CurrentMatch() == expected) continue;  // no game has ended
+      ExpectTableShowsBoard();
+      std::vector<GameRecord> log;
+      auto file = OpenGameLog(folder_.path().toStdString(), settings_.PlayerFile);
+      ReadGameLog(file, [&](const GameRecord& r) { log.push_back(r); });
+      ASSERT_EQ(log.size(), ++logged);
+      matchWinner = ScoreGame(expected, log.back().Winner, log.back().Kind);
+      if (matchWinner != 0) break;
+      EXPECT_EQ(score->text().toStdString(), MatchScoreAndGame(expected, base));
+      EXPECT_TRUE(score->isVisibleTo(&Window()));
+      EXPECT_EQ(State().GameVariant, expected.inTurn);
+      EXPECT_NE(Window().windowTitle().indexOf(Caption(base, GameNameOffset(expected.inTurn))), -1);
+    }
+    ASSERT_NE(matchWinner, 0) << "no end after " << kEventLimit << " events";
+    EXPECT_FALSE(score->isVisibleTo(&Window()));
+    EXPECT_EQ(asked_.back().title, Text(base, 237));
+    EXPECT_TRUE(asked_.back().text.ends_with(MatchScore(expected, base))) << asked_.back().text;
   }
   EXPECT_EQ(staleTable_, std::vector<std::string>{});
 }
