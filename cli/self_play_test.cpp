@@ -76,7 +76,7 @@ TEST(SelfPlay, AMatchPlaysTheGamesInTurnEachBegunByTheLastWinner) {
   for (PlayerKind second : {PlayerKind::Engine, PlayerKind::Random}) {
     Random rng(7);
     std::ostringstream transcript;
-    SelfPlay play(Variant::Portes, second, rng, &transcript);
+    SelfPlay play(Variant::Portes, {.second = second, .transcript = &transcript}, rng);
     SelfPlayTally games;
     MatchTally matches;
     ASSERT_TRUE(play.PlayMatch(5, games, matches)) << *games.failure;

@@ -107,8 +107,7 @@ int RunSelfPlayCommand(const Arguments& given) {
       *skill == Skill::InForm || (*vsSkill == Skill::InForm && second == PlayerKind::Engine);
   // A match plays all three games, so on their own weights and its own dice.
   if (!games || (*paired && *games % 2 != 0) || (weights && !inForm) ||
-      (vsSkillName && second == PlayerKind::Random) ||
-      (target && (variant || weights || *paired)))
+      (vsSkillName && second == PlayerKind::Random) || (target && (variant || weights || *paired)))
     return Usage(kUsage);
   const Variant game = variant.value_or(Variant::Portes);
   std::shared_ptr<const FormNetworks> form;

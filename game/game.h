@@ -246,7 +246,7 @@ class Game {
   i16 RandomStyle = 0;          // -1 for a game the computer plays more boldly
   Skill skill_ = Skill::Usual;  // hers in the game under way
   std::string formRefusal_ = "her weights in form were never loaded";  // when she has none
-  int hints_ = 0;               // asked for in this game; she counts them
+  int hints_ = 0;  // asked for in this game; she counts them
 
   Persona persona_{screen_, settings_, rng_, extras_};
 };

@@ -81,8 +81,7 @@ void Game::Hint() {
   }
   // Her best judgement at hand, whatever skill she plays at herself.
   const Skill best = judge_.HasForm(state_.GameVariant) ? Skill::InForm : Skill::Usual;
-  view_.hint =
-      HintOf(state_, judge_, rng_, {RandomStyle, persona_.ChatterRate(), best}, *plays_);
+  view_.hint = HintOf(state_, judge_, rng_, {RandomStyle, persona_.ChatterRate(), best}, *plays_);
   DrawBoard();
   screen_.Refresh();
   const int remark = HintRemark(persona_, ++hints_);

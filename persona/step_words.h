@@ -14,7 +14,8 @@ namespace tavli {
 inline std::string StepWords(const Step& step, int langBase, std::string_view between) {
   constexpr int kBarWord = 259;
   constexpr int kOffWord = 260;
-  std::string words = step.from == kFromTheBar ? Text(langBase, kBarWord) : std::to_string(step.from);
+  std::string words =
+      step.from == kFromTheBar ? Text(langBase, kBarWord) : std::to_string(step.from);
   words += between;
   words += step.to == kOffTheBoard ? Text(langBase, kOffWord) : std::to_string(step.to);
   return words;

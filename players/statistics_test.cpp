@@ -178,6 +178,7 @@ TEST(Statistics, WinsAndLossesByGameAndMatchesWonAndLost) {
                   inMatch(fevgaWon, 1), inMatch(plakotoLost), inMatch(plakotoLost, 2), fevgaWon});
   GamesAndMatches expected;
   expected.byGame = {WonLost{2, 0}, WonLost{0, 4}, WonLost{2, 0}};
+  expected.bySkill = {WonLost{4, 4}, WonLost{0, 0}};
   expected.matches = WonLost{1, 1};
   EXPECT_EQ(run.infos.ByGame, expected);
   EXPECT_EQ(run.infos.GamesCounted, 8);  // the totals count every game as before

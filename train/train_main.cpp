@@ -29,6 +29,14 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   using namespace tavli;
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << kUsage
+              << "Trains the evaluation of one game by self-play and writes its weights file.\n"
+                 "--from FILE goes on training the weights of FILE instead of fresh ones from "
+                 "the seed;\n--save-every N also writes FILE.GAMES every N games. The same "
+                 "command always writes the same file.\n";
+    return 0;
+  }
   std::string error;
   auto options = Options::Read({argv + 1, argv + argc},
                                {"--game", "--games", "--seed", "--out", "--hidden", "--alpha",

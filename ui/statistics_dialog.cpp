@@ -183,10 +183,10 @@ void StatisticsDialog::ShowLabels() {
   }
   for (int i = 0; i < kByGameRows; ++i) {
     const auto& byGame = labels_.ByGame;
-    const WonLost* row = !byGame               ? nullptr
-                         : i < kSkillRows      ? &byGame->byGame[i]
-                         : i < kMatchesRows    ? &byGame->bySkill[i - kSkillRows]
-                                               : &byGame->matches;
+    const WonLost* row = !byGame            ? nullptr
+                         : i < kSkillRows   ? &byGame->byGame[i]
+                         : i < kMatchesRows ? &byGame->bySkill[i - kSkillRows]
+                                            : &byGame->matches;
     Won_[i]->setText(row ? QString::number(row->won) : Fixed(kStatsEmptyValue));
     Lost_[i]->setText(row ? QString::number(row->lost) : Fixed(kStatsEmptyValue));
   }

@@ -72,7 +72,7 @@ TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
 }
 
 // The rows of her skills, in the window's language, count each game's wins
-// by the skill its record names.
+// and losses by the skill its record names.
 TEST_F(StatisticsTest, WinsAreShownByHerSkill) {
   settings.LangBase = kEnglishBase;
   GameRecord inForm = LoggedGame(2, 1, 50, 90);
@@ -80,12 +80,12 @@ TEST_F(StatisticsTest, WinsAreShownByHerSkill) {
   AddGames(folder.path(), "Tavli.usr", LoggedGame(1, 1, 50, 90), 2);
   AddGames(folder.path(), "Tavli.usr", inForm, 3);
   Load().Compute(StatisticsMode::Normal);
-  EXPECT_EQ(LabelText(*dialog, "SkillRow(0)"), Text(kEnglishBase, 282));
-  EXPECT_EQ(LabelText(*dialog, "SkillRow(1)"), Text(kEnglishBase, 283));
-  EXPECT_EQ(LabelText(*dialog, "UsWinBySkill(0)"), "2");
-  EXPECT_EQ(LabelText(*dialog, "ComWinBySkill(0)"), "0");
-  EXPECT_EQ(LabelText(*dialog, "UsWinBySkill(1)"), "0");
-  EXPECT_EQ(LabelText(*dialog, "ComWinBySkill(1)"), "3");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(3)"), "Velisa As Always");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(4)"), "Velisa In Form");
+  EXPECT_EQ(LabelText(*dialog, "Won(3)"), "2");
+  EXPECT_EQ(LabelText(*dialog, "Lost(3)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "Won(4)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "Lost(4)"), "3");
 }
 
 TEST_F(StatisticsTest, DoubleGameWonByTheComputerCountsTwoPoints) {
@@ -154,7 +154,7 @@ TEST_F(StatisticsTest, WinsAndLossesByGameAndMatchSkipDamagedRecords) {
   settings.LangBase = kEnglishBase;
   Load();
   EXPECT_EQ(LabelText(*dialog, "Won(0)"), "-");
-  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(3)"), "Matches");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(5)"), "Matches");
   EXPECT_EQ(LabelText(*dialog, "LostHead"), "Losses");
   EXPECT_EQ(Control<QGroupBox>(*dialog, "ByGame").title().toStdString(), "By game and match");
 
@@ -173,8 +173,8 @@ TEST_F(StatisticsTest, WinsAndLossesByGameAndMatchSkipDamagedRecords) {
 
   EXPECT_EQ(Load().Compute(StatisticsMode::Normal), 2);
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "1"}};
-  for (int i = 0; i < 4; ++i) {
+      {"0", "0"}, {"1", "0"}, {"0", "1"}, {"1", "1"}, {"0", "0"}, {"0", "1"}};
+  for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(LabelText(*dialog, QString("Won(%1)").arg(i)), rows[i].first) << i;
     EXPECT_EQ(LabelText(*dialog, QString("Lost(%1)").arg(i)), rows[i].second) << i;
   }
