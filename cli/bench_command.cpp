@@ -76,7 +76,7 @@ bool PlayGames(Checksum& checksum, SelfPlayTally& tally) {
                                         std::pair{PlayerKind::Random, kGamesAgainstChance}}) {
       Random rng(1);
       std::ostringstream transcript;
-      SelfPlay play(variant, second, rng, &transcript);
+      SelfPlay play(variant, {.second = second, .transcript = &transcript}, rng);
       for (int game = 0; game < games; ++game)
         if (!play.PlayGame(tally)) {
           std::cerr << "tavli-cli bench: " << *tally.failure << '\n';

@@ -1,11 +1,15 @@
-// tavli-cli candidates POSITION D1 D2 [--random-style] [--variant V]: her
-// judgement of the computer's throw up to scoring, with no selection and no
-// noise: in Πόρτες every scored candidate of her table, in Πλακωτό and Φεύγα
-// every legal play with its score.
+// tavli-cli candidates POSITION D1 D2 [--random-style] [--variant V]
+// [--skill S] [--weights FILE]: her judgement of the computer's throw up to
+// scoring, with no selection and no noise: as usual, in Πόρτες every scored
+// candidate of her table, in Πλακωτό and Φεύγα every legal play with its
+// score; in form, every legal play with what it is worth to her.
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/form_source.h"
+#include "engine/form/form_judgement.h"
 #include "engine/legal_plays.h"
 #include "engine/portes/bar_and_bear_off.h"
 #include "engine/portes/generation.h"
@@ -54,17 +58,40 @@ void PrintSteps(const Play& play) {
   }
 }
 
+// Every legal play, in the order of the search, with the line after its steps.
+template <typename Tail>
+void PrintPlays(const GameState& state, const PlayList& plays, Tail tail) {
+  std::cout << "position " << PositionToText(state) << '\n';
+  for (int i = 0; i < plays.size(); ++i) {
+    std::cout << i + 1;
+    PrintSteps(plays[i]);
+    std::cout << ' ' << tail(i) << '\n';
+  }
+  std::cout << "count " << plays.size() << " steps " << plays.StepsPerPlay() << '\n';
+}
+
 void PrintScoredPlays(const GameState& state) {
   auto plays = std::make_unique<PlayList>();
   GenerateLegalPlays(state, Side::Computer, state.Die1, state.Die2, *plays);
   ScoreVariantPlays(state, Side::Computer, *plays);
-  std::cout << "position " << PositionToText(state) << '\n';
-  for (int i = 0; i < plays->size(); ++i) {
-    std::cout << i + 1;
-    PrintSteps((*plays)[i]);
-    std::cout << " score " << (*plays)[i].score << '\n';
-  }
-  std::cout << "count " << plays->size() << " steps " << plays->StepsPerPlay() << '\n';
+  PrintPlays(state, *plays, [&](int i) { return "score " + std::to_string((*plays)[i].score); });
+}
+
+// Her chances after each play, and its equity; then the play she chooses.
+void PrintAppraisedPlays(const GameState& state, const FormNetwork& network) {
+  auto plays = std::make_unique<PlayList>();
+  GenerateLegalPlays(state, Side::Computer, state.Die1, state.Die2, *plays);
+  std::vector<Appraisal> appraisals(static_cast<size_t>(plays->size()));
+  const int best = AppraisePlays(network, state, Side::Computer, *plays, appraisals);
+  PrintPlays(state, *plays, [&](int i) {
+    const Appraisal& worth = appraisals[static_cast<size_t>(i)];
+    char text[96];
+    std::snprintf(text, sizeof text, "win %.4f double-win %.4f double-loss %.4f equity %+.4f",
+                  worth.chances.win, worth.chances.winDouble, worth.chances.loseDouble,
+                  worth.equity);
+    return std::string(text);
+  });
+  std::cout << "chosen " << best + 1 << '\n';
 }
 
 }  // namespace
@@ -72,16 +99,23 @@ void PrintScoredPlays(const GameState& state) {
 int RunCandidatesCommand(const Arguments& given) {
   Arguments args = given;
   const auto variant = TakeVariantOption(args);
-  if (!variant) return Usage(kUsage);
-  const bool randomStyle =
-      args.size() == 4 && args[3] == "--random-style" && *variant == Variant::Portes;
+  const auto skill = TakeSkillOption(args);
+  const auto weights = TakeOption(args, "--weights");
+  if (!variant || !skill || (weights && *skill != Skill::InForm)) return Usage(kUsage);
+  const bool randomStyle = args.size() == 4 && args[3] == "--random-style" &&
+                           *variant == Variant::Portes && *skill == Skill::Usual;
   if (args.size() != 3 && !randomStyle) return Usage(kUsage);
   const auto state = ParseComputerThrow(args[0], args[1], args[2], *variant);
   if (!state) return Usage(kUsage);
-  if (*variant == Variant::Portes)
+  if (*skill == Skill::InForm) {
+    const auto form = FormForCommand(*variant, weights);
+    if (!form) return 1;
+    PrintAppraisedPlays(*state, *form->Of(*variant));
+  } else if (*variant == Variant::Portes) {
     PrintPortesCandidates(*state, randomStyle ? -1 : 0);
-  else
+  } else {
     PrintScoredPlays(*state);
+  }
   return 0;
 }
 

@@ -21,6 +21,14 @@ constexpr HelpItem kComputerThrow{"D1 D2", "", "the computer's throw, each die 1
 constexpr HelpItem kVariant{
     "--variant", "portes|plakoto|fevga",
     "the game: Portes (the default, with hitting), Plakoto (pinning) or Fevga (the race)."};
+constexpr HelpItem kSkill{
+    "--skill", "usual|form",
+    "her skill: usual, her judgement as the game has always had it (the default), or form, her "
+    "judgement in form by the learned evaluation of the game."};
+constexpr HelpItem kWeights{
+    "--weights", "FILE",
+    "with form: the weights file of her evaluation of the game, instead of form_GAME.weights of "
+    "the game's resource folder (Res beside the program, or ../share/tavli/Res)."};
 constexpr HelpItem kSeedOfTurn{"--seed", "N",
                                "seeds the computer's choice among her best plays and her remarks "
                                "(0 or more); the clock when left out."};
@@ -28,11 +36,12 @@ constexpr HelpItem kSeedOfTurn{"--seed", "N",
 constexpr std::array kCandidatesArguments{kPosition, kComputerThrow};
 constexpr std::array kCandidatesOptions{
     HelpItem{"--random-style", "",
-             "scores as in a game she plays aggressively, every hit bonus larger (portes only)."},
-    kVariant};
+             "scores as in a game she plays aggressively, every hit bonus larger (portes at her "
+             "usual skill only)."},
+    kVariant, kSkill, kWeights};
 
 constexpr std::array kMoveArguments{kPosition, kComputerThrow};
-constexpr std::array kMoveOptions{kSeedOfTurn, kVariant};
+constexpr std::array kMoveOptions{kSeedOfTurn, kVariant, kSkill, kWeights};
 
 constexpr std::array kPlayArguments{HelpItem{
     "SCRIPT", "",
@@ -46,6 +55,10 @@ constexpr std::array kPlayEvents{
     HelpItem{"variant", "portes|plakoto|fevga",
              "the game that New Game sets up, as the Game menu chooses it (portes until a line "
              "says otherwise); the setup lines after it read their position in that game."},
+    HelpItem{"skill", "usual|form",
+             "her skill from the next New Game or setup on, as the Level menu chooses it (usual "
+             "until a line says otherwise); form reads her weights as the move command does, and "
+             "when they do not load she stays usual and a box says why."},
     HelpItem{"setup", "POSITION",
              "a game under way in POSITION (as for the candidates command), the player to move, "
              "nothing thrown, nothing to undo."},
@@ -90,10 +103,27 @@ constexpr std::array kSelfPlayOptions{
     HelpItem{"--vs", "computer|random",
              "the second side: the computer (the default) or chance, which picks any legal play "
              "as likely as any other."},
+    HelpItem{"--skill", "usual|form", "her skill on the first side, usual (the default) or form."},
+    HelpItem{"--vs-skill", "usual|form",
+             "her skill on the second side when the computer plays it, usual (the default) or "
+             "form."},
+    HelpItem{"--dice", "fair|paired",
+             "fair: each game its own throws, begun by the opening roll (the default); paired: "
+             "the games two by two on one sequence of throws, the first side beginning the first "
+             "of each pair and the second side the other, so that two skills meet on the same "
+             "luck. Paired dice need an even number of games."},
+    kWeights,
     HelpItem{"--match", "3|5|7",
              "plays whole matches to 3, 5 or 7 points instead of single games: portes, plakoto "
              "and fevga in turn, each scoring as alone, the first begun by the opening roll and "
-             "each later one by the last game's winner. Not with --variant."},
+             "each later one by the last game's winner. Not with --variant, --weights or paired "
+             "dice."},
+};
+
+constexpr std::array kPlaysOptions{
+    HelpItem{kSkill.name, kSkill.value, kSkill.meaning, true},
+    kWeights,
+    HelpItem{"--seed", "N", "seeds her usual choices (0 or more); 0 when left out."},
 };
 
 constexpr std::array kStatsArguments{
@@ -117,16 +147,20 @@ constexpr std::array kCommandHelp{
             "The computer's turn up to scoring, with no selection and no noise. Prints the "
             "position, then one line for each candidate play of the throw: its number, its steps "
             "(FROM-TO), in portes the checkers it hits, and its score; last the count of "
-            "candidates.",
+            "candidates.\n"
+            "In form, every legal play of the throw instead, with her chances in the position it "
+            "leaves (to win, to win double, to lose double) and its equity in points; last the "
+            "count and the number of the play she chooses.",
         .arguments = kCandidatesArguments,
         .options = kCandidatesOptions,
     },
     CommandHelp{
         .name = "move",
         .summary = "the computer's whole turn for a throw, and how she chose it",
-        .description = "The computer's whole turn after the throw. Prints the position after her "
-                       "play, then the moves analyzer's report of how she chose it, and who won "
-                       "when her play ends the game.",
+        .description = "The computer's whole turn after the throw, at her skill. Prints the "
+                       "position after her play, then the moves analyzer's report of how she "
+                       "chose it (in form, her best plays with her chances and equity after "
+                       "each), and who won when her play ends the game.",
         .arguments = kMoveArguments,
         .options = kMoveOptions,
     },
@@ -147,14 +181,28 @@ constexpr std::array kCommandHelp{
         .events = kPlayEvents,
     },
     CommandHelp{
+        .name = "plays",
+        .summary = "her play of each throw read from standard input, for matches",
+        .description =
+            "A partner for matches against other programs (scripts/gnubg_match.py). Reads lines "
+            "POSITION D1 D2 of portes from standard input, the side to move as the computer, and "
+            "answers each with one line: the position her play leaves at the skill, then every "
+            "position the throw can reach, all in the form of POSITION. Stops at the end of the "
+            "input, or with status 2 at a line that does not read.",
+        .options = kPlaysOptions,
+    },
+    CommandHelp{
         .name = "selfplay",
         .summary = "the computer against herself or against chance",
         .description =
-            "Plays games of the computer against herself or against chance, checking the "
-            "board and the rules after every turn. Prints the games, each side's wins (first "
-            "the computer's side), the games won double, the turns and the seconds it took; "
-            "with --match, first the matches, each side's matches won and the points each side "
-            "scored in them. A broken check stops it, naming the game, with status 1.",
+            "Plays games of the computer against herself, at either skill on either side, or "
+            "against chance, checking the board and the rules after every turn. Prints the "
+            "games, each side's wins (first the computer's side), the games won double, the "
+            "turns and the seconds it took, with --match first the matches, each side's matches "
+            "won and the points each side scored in them; then each side's points in the games "
+            "(a double game 2), the first side's net points a game and its share of all points, "
+            "each with half its 95 % interval (over the pairs on paired dice). A broken check "
+            "stops it, naming the game, with status 1.",
         .options = kSelfPlayOptions,
     },
     CommandHelp{

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -64,15 +65,24 @@ std::optional<GameState> ParseComputerThrow(std::string_view position, std::stri
   return state;
 }
 
+// A value missing at the end reads as an empty one, which no option takes.
+std::optional<std::string> TakeOption(Arguments& args, std::string_view name) {
+  const auto at = std::ranges::find(args, name);
+  if (at == args.end()) return std::nullopt;
+  const auto end = at + 1 == args.end() ? at + 1 : at + 2;
+  std::string value = end - at == 2 ? *(at + 1) : std::string();
+  args.erase(at, end);
+  return value;
+}
+
 std::optional<Variant> TakeVariantOption(Arguments& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--variant") continue;
-    if (i + 1 >= args.size()) return std::nullopt;
-    const auto variant = VariantFromName(args[i + 1]);
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    return variant;
-  }
-  return Variant::Portes;
+  const auto name = TakeOption(args, "--variant");
+  return name ? VariantFromName(*name) : Variant::Portes;
+}
+
+std::optional<Skill> TakeSkillOption(Arguments& args) {
+  const auto name = TakeOption(args, "--skill");
+  return name ? SkillFromName(*name) : Skill::Usual;
 }
 
 }  // namespace tavli

@@ -10,6 +10,7 @@
 
 #include "cli/command_help.h"
 #include "state/game_state.h"
+#include "state/skill.h"
 
 namespace tavli {
 
@@ -36,8 +37,15 @@ std::optional<GameState> ParseComputerThrow(std::string_view position, std::stri
                                             std::string_view die2,
                                             Variant variant = Variant::Portes);
 
+// Takes "name VALUE" out of args: VALUE, or nothing when name is not there.
+std::optional<std::string> TakeOption(Arguments& args, std::string_view name);
+
 // Takes "--variant NAME" out of args: Πόρτες when it is not there, nothing
 // when NAME is not portes, plakoto or fevga.
 std::optional<Variant> TakeVariantOption(Arguments& args);
+
+// Takes "--skill NAME" out of args: her usual skill when it is not there,
+// nothing when NAME is not usual or form.
+std::optional<Skill> TakeSkillOption(Arguments& args);
 
 }  // namespace tavli

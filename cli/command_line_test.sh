@@ -32,6 +32,7 @@ line_of() { printf '#%0*d\n' "$(($1 - 1))" 0 >"$work/$1.play"; }
 line_of 4096
 line_of 4097
 mkdir "$work/folder"
+printf 'not the weights of any game, only words' >"$work/bad.weights"
 
 while IFS='|' read -r status stream beginning command; do
   check "$status" "$stream" "$beginning" "$command"
@@ -54,6 +55,12 @@ done <<EOF
 2|err|tavli-cli selfplay: option '--games' needs a value, N|$cli selfplay --games
 2|err|usage: tavli-cli move POSITION D1 D2 [--seed N]|$cli move $opening 6 5 --seed --help
 2|err|usage: tavli-cli candidates POSITION D1 D2|$cli candidates $opening 6 7
+2|err|usage: tavli-cli move POSITION D1 D2|$cli move $opening 6 5 --skill best
+2|err|usage: tavli-cli move POSITION D1 D2|$cli move $opening 6 5 --weights $work/bad.weights
+2|err|usage: tavli-cli selfplay --games N|$cli selfplay --games 2 --vs random --vs-skill form
+2|err|usage: tavli-cli selfplay --games N|$cli selfplay --games 3 --dice paired
+1|err|tavli-cli: $work/bad.weights: not a weights file|$cli candidates $opening 6 5 --skill form --weights $work/bad.weights
+1|err|tavli-cli: $work/bad.weights: not a weights file|$cli selfplay --games 2 --vs-skill form --weights $work/bad.weights
 2|err|usage: tavli-cli stats FILE|$cli stats
 0|out|checksum |$cli bench
 2|err|tavli-cli play: $work/folder: not a regular file or a pipe|$cli play $work/folder

@@ -10,6 +10,7 @@ int RunBenchCommand(const Arguments& args);
 int RunCandidatesCommand(const Arguments& args);
 int RunMoveCommand(const Arguments& args);
 int RunPlayCommand(const Arguments& args);
+int RunPlaysCommand(const Arguments& args);
 int RunSelfPlayCommand(const Arguments& args);
 
 }  // namespace tavli

@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"candidates", WithArguments<tavli::RunCandidatesCommand>},
     {"move", WithArguments<tavli::RunMoveCommand>},
     {"play", WithArguments<tavli::RunPlayCommand>},
+    {"plays", WithArguments<tavli::RunPlaysCommand>},
     {"selfplay", WithArguments<tavli::RunSelfPlayCommand>},
     {"stats", Stats},
 };

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "cli/commands.h"
+#include "cli/form_source.h"
 #include "cli/play_script.h"
 #include "persona/string_table.h"
 #include "state/position_text.h"
@@ -125,6 +126,7 @@ int RunPlayCommand(const Arguments& args) {
   Settings settings{.LangChoice = kLangEnglish, .LangBase = kEnglishBase};
   Game game(screen, settings, logs.path());
   game.StartUp();
+  game.TakeForm(LoadFormNetworks(ProgramResourceFolder()));
   const TextNames names(settings.LangBase);
   int number = 0;
   for (const PlayEvent& event : script.events) {

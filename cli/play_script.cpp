@@ -64,6 +64,15 @@ std::optional<PlayEvent> ParseEvent(const Words& words, Variant& variant, std::s
       settings.ChosenVariant = chosen;
     };
   }
+  if (name == "skill") {
+    if (!form(1, "skill usual|form")) return std::nullopt;
+    const auto chosen = SkillFromName(words[1]);
+    if (!chosen) {
+      why = "the skill is usual or form";
+      return std::nullopt;
+    }
+    return [chosen = *chosen](Game& game, ScriptedScreen&, Settings&) { game.ChooseSkill(chosen); };
+  }
   if (name == "setup") {
     if (!form(1, "setup POSITION")) return std::nullopt;
     const auto position = ParsePosition(words[1], variant);

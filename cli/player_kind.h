@@ -2,8 +2,8 @@
 
 namespace tavli {
 
-// Who plays the side opposite the computer in self-play: the same engine, or
-// chance, any legal play as likely as any other.
+// Who plays the side opposite the computer in self-play: her judgement, at
+// the skill set for that side, or chance, any legal play as likely as any other.
 enum class PlayerKind { Engine, Random };
 
 }  // namespace tavli

@@ -21,7 +21,7 @@ std::vector<TranscriptLine> PlayGames(Variant variant, PlayerKind second, std::u
                                       int games, SelfPlayTally& tally) {
   Random rng(seed);
   std::ostringstream transcript;
-  SelfPlay play(variant, second, rng, &transcript);
+  SelfPlay play(variant, {.second = second, .transcript = &transcript}, rng);
   for (int game = 0; game < games; ++game) EXPECT_TRUE(play.PlayGame(tally)) << *tally.failure;
   std::istringstream lines(transcript.str());
   std::vector<TranscriptLine> turns;
@@ -76,7 +76,7 @@ TEST(SelfPlay, AMatchPlaysTheGamesInTurnEachBegunByTheLastWinner) {
   for (PlayerKind second : {PlayerKind::Engine, PlayerKind::Random}) {
     Random rng(7);
     std::ostringstream transcript;
-    SelfPlay play(Variant::Portes, second, rng, &transcript);
+    SelfPlay play(Variant::Portes, {.second = second, .transcript = &transcript}, rng);
     SelfPlayTally games;
     MatchTally matches;
     ASSERT_TRUE(play.PlayMatch(5, games, matches)) << *games.failure;

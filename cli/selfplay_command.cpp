@@ -1,12 +1,15 @@
 // tavli-cli selfplay --games N [--seed N] [--transcript FILE] [--variant V]
-// [--vs computer|random] [--match 3|5|7]: the computer against itself or
-// against chance, in single games or whole matches, checking the board after
-// every turn.
+// [--vs computer|random] [--skill S] [--vs-skill S] [--dice fair|paired]
+// [--weights FILE] [--match 3|5|7]: the computer against itself, at either
+// skill on either side, or against chance, in single games or whole matches,
+// checking the board after every turn.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/form_source.h"
 #include "cli/self_play.h"
 
 namespace tavli {
@@ -23,6 +26,23 @@ std::optional<PlayerKind> PlayerKindFromName(std::string_view name) {
   if (name == "computer") return PlayerKind::Engine;
   if (name == "random") return PlayerKind::Random;
   return std::nullopt;
+}
+
+std::optional<bool> PairedFromName(std::string_view name) {
+  if (name == "fair") return false;
+  if (name == "paired") return true;
+  return std::nullopt;
+}
+
+// The first side's points against the second's, with 95 % intervals.
+void PrintPoints(const SelfPlayTally& tally) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "points first %ld second %ld per-game %+.3f +- %.3f share %.1f%% +- %.1f\n",
+                tally.firstPoints, tally.secondPoints, tally.PointsPerGame(),
+                tally.PointsPerGameMargin(), 100 * tally.PointsShare(),
+                100 * tally.PointsShareMargin());
+  std::cout << text;
 }
 
 // Plays the games, or the matches when target is given, into the tallies;
@@ -46,7 +66,15 @@ int PlayGames(SelfPlay& play, SelfPlayTally& tally, MatchTally& matches, std::op
 }
 }  // namespace
 
-int RunSelfPlayCommand(const Arguments& args) {
+int RunSelfPlayCommand(const Arguments& given) {
+  Arguments args = given;
+  const auto skill = TakeSkillOption(args);
+  const auto vsSkillName = TakeOption(args, "--vs-skill");
+  const auto vsSkill = vsSkillName ? SkillFromName(*vsSkillName) : Skill::Usual;
+  const auto weights = TakeOption(args, "--weights");
+  const auto dice = TakeOption(args, "--dice");
+  const auto paired = dice ? PairedFromName(*dice) : std::optional<bool>(false);
+  if (!skill || !vsSkill || !paired) return Usage(kUsage);
   std::optional<std::int64_t> games, seed;
   std::optional<std::string> transcriptFile;
   std::optional<Variant> variant;
@@ -74,8 +102,16 @@ int RunSelfPlayCommand(const Arguments& args) {
       return Usage(kUsage);
     }
   }
-  // A match plays all three games.
-  if (!games || (target && variant)) return Usage(kUsage);
+  const PlayerKind second = opponent.value_or(PlayerKind::Engine);
+  const bool inForm =
+      *skill == Skill::InForm || (*vsSkill == Skill::InForm && second == PlayerKind::Engine);
+  // A match plays all three games, so on their own weights and its own dice.
+  if (!games || (*paired && *games % 2 != 0) || (weights && !inForm) ||
+      (vsSkillName && second == PlayerKind::Random) || (target && (variant || weights || *paired)))
+    return Usage(kUsage);
+  const Variant game = variant.value_or(Variant::Portes);
+  std::shared_ptr<const FormNetworks> form;
+  if (inForm && !(form = FormForCommand(game, weights))) return 1;
 
   std::ofstream transcript;
   if (transcriptFile) {
@@ -88,13 +124,18 @@ int RunSelfPlayCommand(const Arguments& args) {
   else
     rng.SeedFromClock(std::chrono::system_clock::now());
   std::ofstream* lines = transcriptFile ? &transcript : nullptr;
-  const PlayerKind second = opponent.value_or(PlayerKind::Engine);
 
   const auto start = std::chrono::steady_clock::now();
   auto seconds = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  SelfPlay play(variant.value_or(Variant::Portes), second, rng, lines);
+  SelfPlay play(game,
+                {.second = second,
+                 .skills = {*skill, *vsSkill},
+                 .form = std::move(form),
+                 .pairedDice = *paired,
+                 .transcript = lines},
+                rng);
   SelfPlayTally tally;
   MatchTally matches;
   if (const int status = PlayGames(play, tally, matches, target, *games, lines, transcriptFile))
@@ -106,6 +147,7 @@ int RunSelfPlayCommand(const Arguments& args) {
   std::cout << "games " << tally.games << " first " << tally.firstWins << " second "
             << tally.secondWins << " double " << tally.doubleWins << " turns " << tally.turns
             << " seconds " << seconds() << '\n';
+  PrintPoints(tally);
   return 0;
 }
 

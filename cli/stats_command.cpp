@@ -8,6 +8,7 @@
 #include "persona/fixed_texts.h"
 #include "players/ole_date.h"
 #include "players/statistics.h"
+#include "state/skill.h"
 #include "state/variant.h"
 
 namespace tavli {
@@ -33,8 +34,8 @@ void PrintLastGame(std::ostream& out, const InfosLabels& infos) {
       << " cpu-doubles " << infos.ComWin[kLastGameDoublesLabel] << '\n';
 }
 
-// Each game's wins and losses and the matches', the player's; "-" while the
-// log holds no game.
+// Each game's wins and losses, those at each of her skills ("usual", "form")
+// and the matches', the player's; "-" while the log holds no game.
 void PrintByGame(std::ostream& out, const InfosLabels& infos) {
   const auto row = [&](std::string_view name, const WonLost* tally) {
     const std::string none(kStatsEmptyValue);
@@ -44,6 +45,8 @@ void PrintByGame(std::ostream& out, const InfosLabels& infos) {
   const auto& byGame = infos.ByGame;
   for (const Variant variant : {Variant::Portes, Variant::Plakoto, Variant::Fevga})
     row(VariantName(variant), byGame ? &byGame->byGame[static_cast<int>(variant)] : nullptr);
+  for (const Skill skill : {Skill::Usual, Skill::InForm})
+    row(SkillName(skill), byGame ? &byGame->bySkill[static_cast<int>(skill)] : nullptr);
   row("matches", byGame ? &byGame->matches : nullptr);
 }
 

@@ -31,7 +31,9 @@ Printed Stats(const std::string& file) {
 
 TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
   TempFolder folder;
-  folder.Write("Tavli.usr", fixture::Log({Game{2, 2, 80, 120, 1, 2}, Game{1, 1, 1, 2, 1, 2}}));
+  Game inForm{1, 1, 1, 2, 1, 2};
+  inForm.skill = 1;
+  folder.Write("Tavli.usr", fixture::Log({Game{2, 2, 80, 120, 1, 2}, inForm}));
   const Printed printed = Stats((folder / "Tavli.usr").string());
   EXPECT_EQ(printed.status, 0);
   EXPECT_EQ(printed.out,
@@ -43,6 +45,8 @@ TEST(StatsCommand, PrintsEveryRowOfTheWindow) {
             "portes won 1 lost 1\n"
             "plakoto won 0 lost 0\n"
             "fevga won 0 lost 0\n"
+            "usual won 0 lost 1\n"
+            "form won 1 lost 0\n"
             "matches won 0 lost 0\n");
   EXPECT_EQ(printed.err, "");
 }
@@ -69,6 +73,8 @@ TEST(StatsCommand, CountsGamesByGameAndMatchesAndSkipsDamagedRecords) {
             "portes won 1 lost 0\n"
             "plakoto won 1 lost 0\n"
             "fevga won 0 lost 1\n"
+            "usual won 2 lost 1\n"
+            "form won 0 lost 0\n"
             "matches won 1 lost 0\n");
 }
 
@@ -100,6 +106,8 @@ TEST(StatsCommand, EmptyLogShowsTheLabelsOfAFreshWindow) {
             "portes won - lost -\n"
             "plakoto won - lost -\n"
             "fevga won - lost -\n"
+            "usual won - lost -\n"
+            "form won - lost -\n"
             "matches won - lost -\n");
 }
 

@@ -1,5 +1,7 @@
 #include "engine/decision.h"
 
+#include <array>
+
 #include "engine/apply_play.h"
 #include "engine/legal_plays.h"
 #include "engine/portes/computer_move.h"
@@ -10,6 +12,7 @@ namespace tavli {
 
 struct Judge::Scratch {
   PlayList plays;
+  std::array<Appraisal, kPlayCapacity> appraisals;
   MoveTable table;
   Evaluation evaluation;
   std::string report;  // where her Πόρτες judgement writes when nobody reads it
@@ -56,6 +59,8 @@ Decision Judge::Decide(const GameState& state, Side side, Random& rng, const Pla
                        std::string* report) {
   Scratch& s = *scratch_;
   if (report != nullptr) report->clear();
+  if (style.skill == Skill::InForm && HasForm(state.GameVariant))
+    return DecideInForm(*form_->Of(state.GameVariant), state, side, report != nullptr);
   if (state.GameVariant != Variant::Portes) {
     const int chosen = DecideVariantPlay(state, side, state.Die1, state.Die2, s.plays, rng,
                                          style.ChatterRate, report);
@@ -81,6 +86,25 @@ Decision Judge::Decide(const GameState& state, Side side, Random& rng, const Pla
   decision.nothingToPlay = turn.nothingToPlay;
   const GameResult result = GameResultOf(decision.after);
   if (result.winner != 0) decision.after.GamePhase = result.winner;
+  return decision;
+}
+
+// Her Πόρτες judgement stores whether she may bear off as it plays, which the
+// dice of her next throw read (the rule for doubles on the bar); in form she
+// leaves it the same way, so that her dice behave alike at both skills.
+Decision Judge::DecideInForm(const FormNetwork& network, const GameState& state, Side side,
+                             bool ranked) {
+  Scratch& s = *scratch_;
+  GenerateLegalPlays(state, side, state.Die1, state.Die2, s.plays);
+  const int chosen = AppraisePlays(network, state, side, s.plays, s.appraisals);
+  Decision decision = Playing(state, side, chosen < 0 ? nullptr : &s.plays[chosen]);
+  decision.nothingToPlay = chosen < 0 && BorneOffBy(state, side) == 0;
+  if (state.GameVariant == Variant::Portes) {
+    const GameState& ownView =
+        side == Side::Computer ? decision.after : tavli::Mirrored(decision.after);
+    decision.after.ComputerBearing = static_cast<i16>(ComputerMayBearOff(ownView));
+  }
+  if (ranked) decision.ranking = RankPlays(s.plays, s.appraisals);
   return decision;
 }
 

@@ -5,10 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/form/form_judgement.h"
+#include "engine/form/form_networks.h"
 #include "engine/hand.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/skill.h"
 
 namespace tavli {
 
@@ -18,13 +22,17 @@ struct Decision {
   // that her Πόρτες judgement changes as it plays (ThrowKind, ComputerBearing).
   GameState after;
   bool nothingToPlay = false;  // she has nothing to play and nothing borne off: she says so
+  // In form, when a report is asked for: her best plays with their worth, for
+  // the caller to write in its own language; the report's text stays empty.
+  FormRanking ranking{};
 };
 
-// How she plays this game: the persona's temperament and, in Πόρτες, her
-// boldness, both drawn by the game.
+// How she plays this game: her skill, and for her usual judgement the
+// persona's temperament and, in Πόρτες, her boldness, both drawn by the game.
 struct PlayingStyle {
   i16 RandomStyle = 0;  // -1 for a game of Πόρτες played more aggressively
   int ChatterRate = 5;  // how often and how much her choice adds noise
+  Skill skill = Skill::Usual;
 };
 
 class Judge {
@@ -34,10 +42,16 @@ class Judge {
   Judge(const Judge&) = delete;
   Judge& operator=(const Judge&) = delete;
 
+  // Her evaluations for her play in form; until they are given, or for a
+  // game they lack, she plays as usual at either skill.
+  void UseForm(std::shared_ptr<const FormNetworks> networks) { form_ = std::move(networks); }
+  bool HasForm(Variant variant) const { return form_ && form_->Of(variant); }
+
   // Her play of side's throw (state's Die1 and Die2, ThrowKind set) in the
-  // state's game. Her Πόρτες judgement plays for the computer's side; the
-  // player's side it plays on the mirrored board. report, when given, is
-  // replaced by the moves analyzer's text (CR LF line breaks).
+  // state's game, at the style's skill. Her usual Πόρτες judgement plays for
+  // the computer's side; the player's side it plays on the mirrored board.
+  // report, when given, is replaced by the moves analyzer's text (CR LF line
+  // breaks); in form it is emptied and the decision's ranking filled.
   // REQUIRES: a game in play; the position sound; chatterRate >= 1.
   Decision Decide(const GameState& state, Side side, Random& rng, const PlayingStyle& style,
                   std::string* report = nullptr);
@@ -47,8 +61,11 @@ class Judge {
   Decision ByChance(const GameState& state, Side side, Random& rng);
 
  private:
+  Decision DecideInForm(const FormNetwork& network, const GameState& state, Side side, bool ranked);
+
   struct Scratch;
   std::unique_ptr<Scratch> scratch_;  // large: kept off the stack, made once
+  std::shared_ptr<const FormNetworks> form_;
 };
 
 }  // namespace tavli

@@ -17,6 +17,7 @@
 #include "engine/legal_plays.h"
 #include "engine/play_list.h"
 #include "game/dice.h"
+#include "game/form_skill.h"
 #include "game/player_step_check.h"
 #include "game/player_turn.h"
 #include "persona/persona.h"
@@ -89,6 +90,8 @@ class Game {
   void StartUp();
   // REQUIRES: rate >= 3 (the About slider's position plus 3).
   void SetChatterRate(int rate);
+  // Her evaluations for her play in form, or why she has none.
+  void TakeForm(FormLoad form);
   // name1: every new game shows PlayerLogName; the window shows the name
   // of a player chosen, and the player's at start-up.
   void ShowPlayerName(std::string name);
@@ -119,6 +122,9 @@ class Game {
   void ImDone();
   void ChooseDrink(Drink drink);
   void StopCoffee();
+  // Her skill from the next New Game on, into the settings; in form only
+  // with her evaluations, else she stays as usual and says why.
+  void ChooseSkill(Skill skill);
 
   // Replays. A running game of the position's variant in its board, bars
   // and borne-off counts, the player to move, nothing thrown and nothing to
@@ -210,6 +216,7 @@ class Game {
   void ShowVariantDiceLeft();
 
   // Her turn
+  void StartWithChosenSkill();
   void PlayHerHand(const Decision& decision);
   void HitRemark(bool withLine);
   void NothingToPlay();
@@ -236,8 +243,10 @@ class Game {
   // The legal plays of the player's throw, for checking the clicks; too
   // large for the stack.
   std::unique_ptr<PlayList> plays_ = std::make_unique<PlayList>();
-  i16 RandomStyle = 0;  // -1 for a game the computer plays more boldly
-  int hints_ = 0;       // asked for in this game; she counts them
+  i16 RandomStyle = 0;          // -1 for a game the computer plays more boldly
+  Skill skill_ = Skill::Usual;  // hers in the game under way
+  std::string formRefusal_ = "her weights in form were never loaded";  // when she has none
+  int hints_ = 0;  // asked for in this game; she counts them
 
   Persona persona_{screen_, settings_, rng_, extras_};
 };

@@ -20,6 +20,12 @@ namespace tavli {
 
 inline const std::string& English(int offset) { return Text(kEnglishBase, offset); }
 
+// Her weights in form as committed, loaded once.
+inline const FormLoad& CommittedForm() {
+  static const FormLoad form = LoadFormNetworks(TAVLI_RES_DIR);
+  return form;
+}
+
 struct GameFixture : ::testing::Test {
   static std::filesystem::path FreshFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

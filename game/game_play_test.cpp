@@ -3,7 +3,7 @@
 // the game takes one, and passes when none is left. The board must hold
 // together after every click, every turn of the player must be a play the
 // rules allow and go no further than its throw, and every game must end and
-// be logged.
+// be logged, at the skill she played, usual or in form.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,8 +63,10 @@ bool IsVoice(const std::string& sound) {
 
 TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
   int playerWins = 0;
-  for (int seed = 0; seed < kGames; ++seed) {
-    SCOPED_TRACE(testing::Message() << "game " << seed);
+  for (int played = 0; played < 2 * kGames; ++played) {
+    const int seed = played % kGames;
+    const Skill skill = played < kGames ? Skill::Usual : Skill::InForm;
+    SCOPED_TRACE(testing::Message() << "game " << seed << " " << SkillName(skill));
     const Variant variant{static_cast<i16>(1 + seed % 4), static_cast<i16>(seed % 3 == 0 ? 1 : 2),
                           static_cast<i16>(seed % 5 == 0 ? 0 : 1)};
     const auto folder = std::filesystem::temp_directory_path() / "tavli-GamePlay";
@@ -77,8 +79,10 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
                       .VoiceMode = variant.voiceMode,
                       .SoundOn = variant.soundOn,
                       .LuckLevel = variant.luckLevel,
+                      .ChosenSkill = skill,
                       .PlayerDrink = Drink::GreekCoffee};
     Game game(screen, settings, folder);
+    game.TakeForm(CommittedForm());
     screen.game = &game;
     ScriptedPlayer player(game, kUndosPerGame);
     game.StartUp();
@@ -109,6 +113,7 @@ TEST(GamePlay, WholeGamesByClicksKeepTheBoardWholeAndEndLogged) {
     ReadGameLog(file, [&](const GameRecord& r) { log.push_back(r); });
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].Winner, game.State().GamePhase);
+    EXPECT_EQ(SkillOf(log[0]), skill);
 
     for (const Message& box : screen.messages) EXPECT_NE(box.title, kErrorTitle) << box.text;
     for (const std::string& sound : screen.sounds) {

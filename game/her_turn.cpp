@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/apply_play.h"
+#include "game/form_report.h"
 #include "game/game.h"
 #include "game/play_marks.h"
 #include "persona/voice_lines.h"
@@ -20,8 +21,10 @@ void Game::PlayComputerTurn() {
   if (persona_.Speaks())
     ComputerTurnChatter(persona_, state_.Die1, state_.Die2, record_.PlayerPips,
                         record_.ComputerPips);
-  const Decision decision =
-      judge_.Decide(state_, Side::Computer, rng_, {RandomStyle, persona_.ChatterRate()}, &report_);
+  const Decision decision = judge_.Decide(state_, Side::Computer, rng_,
+                                          {RandomStyle, persona_.ChatterRate(), skill_}, &report_);
+  if (skill_ == Skill::InForm)
+    report_ = FormReportText(decision.ranking, state_.Die1, state_.Die2, settings_.LangBase);
   // The whole decision takes microseconds: the bar only shows it made.
   view_.thinkBar.value = view_.thinkBar.maximum;
   PlayHerHand(decision);

@@ -1,5 +1,5 @@
-// The hint: the play she would make in the player's place, by her usual
-// judgement of the player's side, held to the one search so that what the
+// The hint: the play she would make in the player's place, by her judgement
+// of the player's side at the skill the style names, held to the one search so that what the
 // board shows is always a legal play of the throw.
 #pragma once
 

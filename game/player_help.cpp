@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/hint.h"
 #include "persona/fixed_texts.h"
+#include "persona/step_words.h"
 #include "persona/voice_lines.h"
 #include "state/pace.h"
 
@@ -22,8 +23,6 @@ constexpr int kHintBeforeTheFirstStep = 251;
 constexpr int kNothingToPlay = 252;
 constexpr int kPlayedForYou = 253;
 constexpr int kPassedForYou = 254;
-constexpr int kBarWord = 259;
-constexpr int kOffWord = 260;
 
 }  // namespace
 
@@ -80,7 +79,9 @@ void Game::Hint() {
     persona_.Say(kHintBeforeTheFirstStep);
     return;
   }
-  view_.hint = HintOf(state_, judge_, rng_, {RandomStyle, persona_.ChatterRate()}, *plays_);
+  // Her best judgement at hand, whatever skill she plays at herself.
+  const Skill best = judge_.HasForm(state_.GameVariant) ? Skill::InForm : Skill::Usual;
+  view_.hint = HintOf(state_, judge_, rng_, {RandomStyle, persona_.ChatterRate(), best}, *plays_);
   DrawBoard();
   screen_.Refresh();
   const int remark = HintRemark(persona_, ++hints_);
@@ -94,9 +95,7 @@ std::string Game::HintLine(const HintMarks& hint) const {
   std::string line = persona_.Text(kInYourPlace);
   for (const Step& step : hint.Steps()) {
     if (&step != hint.steps.data()) line += ' ';
-    line += step.from == kFromTheBar ? persona_.Text(kBarWord) : std::to_string(step.from);
-    line += kStepArrow;
-    line += step.to == kOffTheBoard ? persona_.Text(kOffWord) : std::to_string(step.to);
+    line += StepWords(step, settings_.LangBase, kStepArrow);
   }
   return line;
 }

@@ -9,6 +9,7 @@ void Game::SetUpPosition(const GameState& position) {
   ClearTurn();
   state_ = GameState{};
   state_.GameVariant = position.GameVariant;
+  StartWithChosenSkill();
   state_.Board = position.Board;
   state_.PlayerBar = position.PlayerBar;
   state_.ComputerBar = position.ComputerBar;

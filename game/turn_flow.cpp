@@ -66,6 +66,7 @@ void Game::RecordGameEnd(i16 winner, i16 kind, bool matchGivenUp) {
   record_.Doubles[kVariantElement] = static_cast<std::int32_t>(state_.GameVariant);
   record_.Doubles[kMatchTargetElement] = before.target;
   record_.Doubles[kMatchWinnerElement] = matchWinner;
+  record_.Doubles[kSkillElement] = static_cast<std::int32_t>(skill_);
   if (AppendGameRecord(dataFolder_, settings_.PlayerFile, record_) != AppendResult::Written)
     persona_.Box(154, 2, Icon::Critical);
   if (before.UnderWay()) MatchMovedOn(before, after, winner, matchWinner);
@@ -159,6 +160,7 @@ void Game::SetUpNewGame() {
   view_.boardDie1.left = 9405;
   view_.boardDie2.left = 9765;
   state_.GameVariant = match_.UnderWay() ? match_.inTurn : settings_.ChosenVariant;
+  StartWithChosenSkill();
   PlaceInitialPosition(state_);
   // No throw has been made, so the snapshot has no throw kind.
   undo_ = UndoSnapshot{.UndoBoard = state_.Board};

@@ -6,7 +6,7 @@
 // continues with, and passes when nothing can be played. Every click of a
 // legal play must be taken and every other refused; after every event the
 // board holds together; no turn of either side goes further than its throw;
-// every game ends and is logged as the game it was.
+// every game ends and is logged as the game it was, at the skill she played.
 #include <gtest/gtest.h>
 
 #include "engine/legal_plays.h"
@@ -190,9 +190,10 @@ class VariantPlayer {
   int undos_ = 0;
 };
 
-void PlayWholeGames(Variant variant) {
+void PlayWholeGames(Variant variant, Skill skill) {
   const auto folder = std::filesystem::temp_directory_path() /
-                      ("tavli-VariantGamePlay-" + std::string(VariantName(variant)));
+                      ("tavli-VariantGamePlay-" + std::string(VariantName(variant)) + "-" +
+                       std::string(SkillName(skill)));
   for (int seed = 0; seed < kGamesPerVariant; ++seed) {
     SCOPED_TRACE(testing::Message() << VariantName(variant) << " game " << seed);
     std::filesystem::remove_all(folder);
@@ -203,8 +204,10 @@ void PlayWholeGames(Variant variant) {
                       .VoiceMode = static_cast<i16>(seed % 3 == 0 ? 1 : 2),
                       .LuckLevel = static_cast<i16>(1 + seed % 4),
                       .WhereItCanGo = seed % 2 == 0,
-                      .ChosenVariant = variant};
+                      .ChosenVariant = variant,
+                      .ChosenSkill = skill};
     Game game(screen, settings, folder);
+    game.TakeForm(CommittedForm());
     screen.game = &game;
     Random rng(seed);
     VariantPlayer player(game, rng);
@@ -242,14 +245,19 @@ void PlayWholeGames(Variant variant) {
     EXPECT_EQ(log[0].Winner, end.GamePhase);
     EXPECT_EQ(log[0].Kind, result.kind);
     EXPECT_EQ(log[0].Doubles[kVariantElement], static_cast<int>(variant));
+    EXPECT_EQ(SkillOf(log[0]), skill);
     for (const Message& box : screen.messages) EXPECT_NE(box.title, kErrorTitle) << box.text;
   }
   std::filesystem::remove_all(folder);
 }
 
-TEST(VariantGamePlay, WholeGamesOfPlakotoByClicks) { PlayWholeGames(Variant::Plakoto); }
+TEST(VariantGamePlay, WholeGamesOfPlakotoByClicks) {
+  for (Skill skill : {Skill::Usual, Skill::InForm}) PlayWholeGames(Variant::Plakoto, skill);
+}
 
-TEST(VariantGamePlay, WholeGamesOfFevgaByClicks) { PlayWholeGames(Variant::Fevga); }
+TEST(VariantGamePlay, WholeGamesOfFevgaByClicks) {
+  for (Skill skill : {Skill::Usual, Skill::InForm}) PlayWholeGames(Variant::Fevga, skill);
+}
 
 }  // namespace
 }  // namespace tavli

@@ -58,6 +58,10 @@ std::string DiceCallOut(int langBase, int die1, int die2) {
   return "zaria/" + std::to_string(langBase) + std::to_string(high) + std::to_string(low) + ".wav";
 }
 
+std::string FormWeights(Variant variant) {
+  return "form_" + std::string(VariantName(variant)) + ".weights";
+}
+
 std::vector<std::string> VoiceClipNames() {
   std::vector<std::string> clips = {"kole.wav",
                                     "parta.wav",
@@ -99,6 +103,7 @@ std::vector<std::string> AllResourceNames() {
   for (int k = 1; k <= kLandingSounds; ++k) names.push_back(LandingSound(k));
   for (int k = 1; k <= kCupSounds; ++k) names.push_back(CupSound(k));
   for (int k = 1; k <= kSipSounds; ++k) names.push_back(SipSound(k));
+  for (Variant variant : kVariants) names.push_back(FormWeights(variant));
 
   for (int langBase : {int{kGreekBase}, int{kEnglishBase}}) {
     for (const std::string& clip : VoiceClipNames()) names.push_back(VoicePath(langBase, clip));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/variant.h"
+
 namespace tavli {
 
 std::string BoardPicture(int boardStyle);    // "tavli0.jpg".."tavli3.jpg"
@@ -31,6 +33,10 @@ std::string SipSound(int k);      // "kafes1.wav", "kafes2.wav"
 std::string VoicePath(int langBase, const std::string& clip);
 // The dice call-out, higher die first: "zaria/10065.wav".
 std::string DiceCallOut(int langBase, int die1, int die2);
+
+// The weights of Velisa's evaluation in form: "form_portes.weights",
+// "form_plakoto.weights", "form_fevga.weights".
+std::string FormWeights(Variant variant);
 
 // Her remarks on the player's hints, the first, second, third and every
 // later one: "hint_1.wav".."hint_4.wav", voice clips.

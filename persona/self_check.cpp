@@ -104,6 +104,31 @@ void CheckEntry(const std::filesystem::path& resFolder, const ManifestEntry& ent
                        Hex16(entry.checksum));
 }
 
+bool IsFormWeights(const std::string& name) {
+  for (Variant variant : kVariants)
+    if (name == FormWeights(variant)) return true;
+  return false;
+}
+
+// The manifest's files and the game's names of one kind: her weights in
+// form, or everything else.
+Problems FolderProblems(const std::filesystem::path& resFolder, bool formWeights) {
+  Problems problems;
+  std::ifstream manifest(resFolder / kManifestName, std::ios::binary);
+  if (!manifest) return {std::string(kManifestName) + ": missing"};
+  const std::vector<ManifestEntry> entries = ReadManifest(manifest, problems);
+
+  std::set<std::string> listed;
+  for (const ManifestEntry& entry : entries) {
+    listed.insert(entry.name);
+    if (IsFormWeights(entry.name) == formWeights) CheckEntry(resFolder, entry, problems);
+  }
+  for (const std::string& name : AllResourceNames())
+    if (IsFormWeights(name) == formWeights && !listed.count(name))
+      problems.push_back(name + ": not in the manifest");
+  return problems;
+}
+
 std::map<int, std::string> CompiledTable() {
   std::map<int, std::string> table;
   for (int number : TextNumbers()) table[number] = TextByNumber(number);
@@ -145,19 +170,11 @@ Problems TextTableProblems(const std::map<int, std::string>& table) {
 }
 
 Problems ResourceFolderProblems(const std::filesystem::path& resFolder) {
-  Problems problems;
-  std::ifstream manifest(resFolder / kManifestName, std::ios::binary);
-  if (!manifest) return {std::string(kManifestName) + ": missing"};
-  const std::vector<ManifestEntry> entries = ReadManifest(manifest, problems);
+  return FolderProblems(resFolder, false);
+}
 
-  std::set<std::string> listed;
-  for (const ManifestEntry& entry : entries) {
-    listed.insert(entry.name);
-    CheckEntry(resFolder, entry, problems);
-  }
-  for (const std::string& name : AllResourceNames())
-    if (!listed.count(name)) problems.push_back(name + ": not in the manifest");
-  return problems;
+Problems FormWeightsProblems(const std::filesystem::path& resFolder) {
+  return FolderProblems(resFolder, true);
 }
 
 Problems SelfCheck(const std::filesystem::path& resFolder) {

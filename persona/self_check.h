@@ -1,7 +1,8 @@
 // The start-up self-check: is the string table whole, and is the resource
 // folder exactly as scripts/make-assets wrote it? The window runs it before
 // the first game and gives up when it fails, so a broken install shows at
-// once instead of halfway through a game.
+// once instead of halfway through a game. The weights of her play in form
+// are checked apart: without them she still plays, as usual, and says why.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ std::uint64_t Fnv1a64(std::string_view bytes, std::uint64_t hash = 0xcbf29ce4842
 // Each problem is one line of plain text naming what is wrong.
 using Problems = std::vector<std::string>;
 
-// What breaks the table's rules: every offset 1..269 present and not empty in
+// What breaks the table's rules: every offset 1..289 present and not empty in
 // Greek (100 + offset) and in English (2000 + offset), and no number stored
 // outside those two ranges but 2000, the English separator line.
 Problems TextTableProblems(const std::map<int, std::string>& table);
@@ -32,8 +33,12 @@ Problems TextTableProblems(const std::map<int, std::string>& table);
 // What differs between the folder and its manifest: a listed file missing,
 // of another size or checksum, a name the game forms that is not listed, a
 // missing or unreadable manifest. A listed name that leaves the folder
-// (absolute, or with "..") is refused without being opened.
+// (absolute, or with "..") is refused without being opened. Her weights in
+// form are left to the next check.
 Problems ResourceFolderProblems(const std::filesystem::path& resFolder);
+
+// The same for the weights files of her play in form alone.
+Problems FormWeightsProblems(const std::filesystem::path& resFolder);
 
 // Both checks, the table being the one compiled into the program. An empty
 // list means all is well.

@@ -108,6 +108,19 @@ TEST_F(CopiedResourceFolder, OneChangedByteFailsOnTheChecksum) {
   EXPECT_TRUE(AnyMentions(problems, "tavli2.jpg: checksum")) << Joined(problems);
 }
 
+// Her weights in form are checked apart: without them the game still runs,
+// with her usual skill.
+TEST_F(CopiedResourceFolder, ADamagedWeightsFileFailsItsOwnCheckAlone) {
+  EXPECT_EQ(Joined(FormWeightsProblems(folder_)), "");
+  std::string bytes = Read("form_fevga.weights");
+  bytes[bytes.size() / 2] ^= 0x01;
+  Overwrite("form_fevga.weights", bytes);
+  EXPECT_EQ(Joined(ResourceFolderProblems(folder_)), "");
+  const Problems problems = FormWeightsProblems(folder_);
+  EXPECT_EQ(problems.size(), 1u) << Joined(problems);
+  EXPECT_TRUE(AnyMentions(problems, "form_fevga.weights: checksum")) << Joined(problems);
+}
+
 TEST_F(CopiedResourceFolder, AShorterFileFailsOnTheSize) {
   const std::string bytes = Read("zaria/10065.wav");
   Overwrite("zaria/10065.wav", bytes.substr(0, bytes.size() - 1));

@@ -1,5 +1,5 @@
 // Every text the program shows, in Greek and in English, fetched by number:
-// LangBase (100 Greek, 2000 English) plus the text's offset 1..269.
+// LangBase (100 Greek, 2000 English) plus the text's offset 1..289.
 #pragma once
 
 #include <string>
@@ -8,9 +8,9 @@
 namespace tavli {
 
 inline constexpr int kFirstOffset = 1;
-inline constexpr int kLastOffset = 269;
+inline constexpr int kLastOffset = 289;
 
-// The text stored under LangBase + offset. Every offset 1..269 exists in both
+// The text stored under LangBase + offset. Every offset 1..289 exists in both
 // languages; an unknown number gives an empty text.
 const std::string& Text(int langBase, int offset);
 const std::string& TextByNumber(int number);

@@ -19,7 +19,8 @@ struct GameRecord {
   std::array<std::int32_t, 3> PlayerWins{};
   std::array<std::int32_t, 3> ComputerWins{};
   // 1 the computer's doubles, 2 the player's, 3 the game (kVariantElement),
-  // 4 and 5 the match (kMatchTargetElement, kMatchWinnerElement).
+  // 4 and 5 the match (kMatchTargetElement, kMatchWinnerElement), 6 her skill
+  // (kSkillElement).
   std::array<std::int32_t, 11> Doubles{};
 
   bool operator==(const GameRecord&) const = default;
@@ -37,6 +38,14 @@ inline constexpr int kVariantElement = 3;
 // games outside a match, and every record older than matches, hold 0 in both.
 inline constexpr int kMatchTargetElement = 4;
 inline constexpr int kMatchWinnerElement = 5;
+
+// The element of Doubles that names her skill in the game: 1 in form; 0, as
+// every record written before the skill holds there, her usual skill, which
+// any other value reads as too.
+inline constexpr int kSkillElement = 6;
+inline Skill SkillOf(const GameRecord& record) {
+  return record.Doubles[kSkillElement] == 1 ? Skill::InForm : Skill::Usual;
+}
 
 inline constexpr std::size_t kGameRecordSize = 88;
 using GameRecordBytes = std::array<std::uint8_t, kGameRecordSize>;

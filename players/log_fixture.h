@@ -25,6 +25,7 @@ struct Game {
   std::int32_t variant = 0;  // Doubles element 3: 0 Πόρτες, 1 Πλακωτό, 2 Φεύγα
   std::int32_t matchTarget = 0;  // element 4: 3, 5 or 7 in a match
   std::int32_t matchWinner = 0;  // element 5: who won the match with this game
+  std::int32_t skill = 0;        // element 6: 1 her skill in form
 };
 
 // One 88-byte record.
@@ -42,6 +43,7 @@ inline ByteList Record(const Game& game) {
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.variant), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.matchTarget), 4);
   PutLittleEndian(bytes, static_cast<std::uint32_t>(game.matchWinner), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(game.skill), 4);
   bytes.resize(88, 0);
   return bytes;
 }

@@ -105,6 +105,7 @@ void TakeSavedSettings(const SettingsRecord& saved, Settings& settings) {
   settings.WhereItCanGo = (saved.ExtraOptions & kWhereItCanGoOption) != 0;
   settings.ForcedPlays = (saved.ExtraOptions & kForcedPlaysOption) != 0;
   settings.ChosenVariant = SavedVariant(saved.ExtraOptions);
+  settings.ChosenSkill = (saved.ExtraOptions & kFormSkillOption) ? Skill::InForm : Skill::Usual;
 }
 
 void ReadSettings(const std::filesystem::path& folder, Settings& settings) {
@@ -124,6 +125,7 @@ bool SaveSettings(const std::filesystem::path& folder, Settings& settings, OleDa
       (settings.LastPlayMarks ? 0 : kNoLastPlayMarksOption) |
       (settings.WhereItCanGo ? kWhereItCanGoOption : 0) |
       (settings.ForcedPlays ? kForcedPlaysOption : 0) |
+      (settings.ChosenSkill == Skill::InForm ? kFormSkillOption : 0) |
       (static_cast<int>(settings.ChosenVariant) << kChosenVariantShift));
   record.LastPlayedDate = now;
   record.PlayerFile = Storable(settings.PlayerFile) ? settings.PlayerFile : kDefaultPlayerFile;

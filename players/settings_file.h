@@ -25,12 +25,14 @@ inline constexpr std::size_t kLongestSavedPlayerFile = kSettingsSlotSize - 24;
 // Bits of the record's extra options, a field that files from before these
 // options hold as 0: the point numbers and the bar labels off, her last play
 // marked, where a checker can go not shown (as those files had it; a new
-// file starts with it shown), no forced plays made, and Πόρτες chosen.
+// file starts with it shown), no forced plays made, her usual skill, and
+// Πόρτες chosen.
 inline constexpr i16 kPointNumbersOption = 1 << 0;
 inline constexpr i16 kBarMarkOption = 1 << 1;
 inline constexpr i16 kNoLastPlayMarksOption = 1 << 2;
 inline constexpr i16 kWhereItCanGoOption = 1 << 3;
 inline constexpr i16 kForcedPlaysOption = 1 << 4;
+inline constexpr i16 kFormSkillOption = 1 << 5;
 // Bits 8 and 9 hold the chosen game's Variant value.
 inline constexpr int kChosenVariantShift = 8;
 inline constexpr i16 kChosenVariantBits = 3 << kChosenVariantShift;

@@ -170,6 +170,37 @@ TEST(SettingsFile, ChosenGameIsBitsEightAndNineOfTheExtraOptions) {
   }
 }
 
+// Her skill is bit 5 of the same field: an older file, 0 there, reads as her
+// usual skill; the bit changes nothing beside it.
+TEST(SettingsFile, HerSkillIsBitFiveOfTheExtraOptions) {
+  for (const Skill skill : {Skill::Usual, Skill::InForm}) {
+    SCOPED_TRACE(SkillName(skill));
+    TempFolder folder;
+    Settings settings = SavedSettings();
+    settings.LastPlayMarks = false;
+    settings.ChosenVariant = Variant::Fevga;
+    settings.ChosenSkill = skill;
+    ASSERT_TRUE(SaveSettings(folder.path(), settings, 45000.5));
+    ByteList expected = SettingsBytes(kGreekLog);
+    expected[10] = skill == Skill::InForm ? 0x24 : 0x04;
+    expected[11] = 2;
+    EXPECT_EQ(folder.Read(kSettingsFileName), expected);
+
+    Settings read;
+    read.ChosenSkill = skill == Skill::InForm ? Skill::Usual : Skill::InForm;
+    ReadSettings(folder.path(), read);
+    EXPECT_EQ(read.ChosenSkill, skill);
+    EXPECT_FALSE(read.LastPlayMarks);
+    EXPECT_EQ(read.ChosenVariant, Variant::Fevga);
+  }
+  TempFolder folder;
+  folder.Write(kSettingsFileName, SettingsBytes(kGreekLog));
+  Settings read;
+  read.ChosenSkill = Skill::InForm;
+  ReadSettings(folder.path(), read);
+  EXPECT_EQ(read.ChosenSkill, Skill::Usual);
+}
+
 TEST(SettingsFile, ShorterNameOverLongerLeavesTheOldTailAndReadsOnlyItsOwnBytes) {
   TempFolder folder;
   Settings settings = SavedSettings();

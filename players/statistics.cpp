@@ -52,6 +52,7 @@ void AddGame(TotalsRecord& totals, GamesAndMatches& byGame, const GameRecord& r)
   ++wins[1];
   if (r.Kind == 2) ++wins[2];
   Count(byGame.byGame[r.Doubles[kVariantElement]], r.Winner);
+  Count(byGame.bySkill[static_cast<int>(SkillOf(r))], r.Winner);
   if (const std::int32_t matchWinner = r.Doubles[kMatchWinnerElement]; matchWinner != 0)
     Count(byGame.matches, matchWinner);
 }

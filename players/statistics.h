@@ -43,9 +43,11 @@ struct WonLost {
 };
 
 // Beside the totals: every game by which of the three it was (indexed by
-// Variant), and the matches decided in the log.
+// Variant) and by her skill in it (indexed by Skill), and the matches decided
+// in the log.
 struct GamesAndMatches {
   std::array<WonLost, 3> byGame;
+  std::array<WonLost, 2> bySkill;
   WonLost matches;
   bool operator==(const GamesAndMatches&) const = default;
 };

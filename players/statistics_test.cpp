@@ -102,6 +102,24 @@ TEST(Statistics, TotalsAreOverAllGamesWhateverGameEachWas) {
   EXPECT_EQ(mixed.infos.ComWin[kPointsLabel], "3");
 }
 
+// Her skill, in Doubles element 6, splits the wins without touching the
+// totals; 0 (every older record) and any value but 1 read as her usual skill.
+TEST(Statistics, WinsAreCountedByHerSkillToo) {
+  std::vector<Game> games = {Game{1, 2, 50, 40, 1, 2}, Game{2, 1, 30, 60, 2, 0},
+                             Game{2, 2, 45, 45, 0, 1}, Game{1, 1, 10, 10, 0, 0},
+                             Game{2, 1, 10, 10, 0, 0}};
+  const Outcome usualOnly = Statistics(games);
+  const auto bySkill = [](const Outcome& run) { return run.infos.ByGame.value().bySkill; };
+  using Skills = std::array<WonLost, 2>;
+  EXPECT_EQ(bySkill(usualOnly), (Skills{WonLost{2, 3}, WonLost{0, 0}}));
+  games[1].skill = games[2].skill = games[3].skill = 1;
+  games[4].skill = 7;
+  const Outcome mixed = Statistics(games);
+  EXPECT_EQ(mixed.result.Totals, usualOnly.result.Totals);
+  EXPECT_EQ(mixed.infos.UsWin, usualOnly.infos.UsWin);
+  EXPECT_EQ(bySkill(mixed), (Skills{WonLost{1, 1}, WonLost{1, 2}}));
+}
+
 TEST(Statistics, EmptyLogAsksToPlayFirstInNormalModeOnly) {
   for (const auto mode : {StatisticsMode::Normal, StatisticsMode::Silent}) {
     const Outcome run = Statistics({fixture::kZeroRecord}, mode);
@@ -160,6 +178,7 @@ TEST(Statistics, WinsAndLossesByGameAndMatchesWonAndLost) {
                   inMatch(fevgaWon, 1), inMatch(plakotoLost), inMatch(plakotoLost, 2), fevgaWon});
   GamesAndMatches expected;
   expected.byGame = {WonLost{2, 0}, WonLost{0, 4}, WonLost{2, 0}};
+  expected.bySkill = {WonLost{4, 4}, WonLost{0, 0}};
   expected.matches = WonLost{1, 1};
   EXPECT_EQ(run.infos.ByGame, expected);
   EXPECT_EQ(run.infos.GamesCounted, 8);  // the totals count every game as before

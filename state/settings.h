@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "state/skill.h"
 
 namespace tavli {
 
@@ -44,6 +45,7 @@ struct Settings {
   bool WhereItCanGo = true;
   bool ForcedPlays = false;  // a throw with one legal play, or none, is played for the player
   Variant ChosenVariant = Variant::Portes;  // the game the next New Game sets up
+  Skill ChosenSkill = Skill::Usual;         // her skill from the next New Game on
   std::string PlayerFile = kDefaultPlayerFile;
   OleDate LastPlayedDate = 0;
   Drink PlayerDrink = Drink::Nothing;

@@ -9,6 +9,7 @@
 // own point k is board point 13 - k for k <= 12 and 37 - k above.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace tavli {
 
 // The numbers are what the log stores.
 enum class Variant : std::int16_t { Portes = 0, Plakoto = 1, Fevga = 2 };
+inline constexpr std::array kVariants = {Variant::Portes, Variant::Plakoto, Variant::Fevga};
 
 // The two sides; the values are their cell codes on the board.
 enum class Side : std::int16_t { Player = 1, Computer = 2 };

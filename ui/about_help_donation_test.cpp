@@ -106,7 +106,7 @@ TEST_F(AboutTest, TheEnglishButtonGivesTheCaptionsAtOnce) {
 TEST(HelpTest, PagesJoinTheirTextsInOrder) {
   const int en = kEnglishBase;
   std::string help = Text(en, 141);
-  for (int offset : {142, 204, 205, 206, 242, 261, 143}) help += "\r\n\r\n" + Text(en, offset);
+  for (int offset : {142, 204, 205, 206, 242, 261, 280, 143}) help += "\r\n\r\n" + Text(en, offset);
   EXPECT_EQ(HelpDialog::PlayingHelp(en), help);
   std::string thanks;
   for (int offset : {144, 145}) thanks += Text(en, offset) + "\r\n\r\n";

@@ -15,8 +15,9 @@ constexpr int kOkey = 47;
 constexpr int kHowToPlay = 79;
 constexpr int kGreetings = 127;
 // The playing instructions in the order they are read: how to play, then
-// the three games, the help the board gives, then the Misc menu's options.
-constexpr int kHelpOrder[] = {141, 142, 204, 205, 206, 242, 261, 143};
+// the three games, the match, the help the board gives, how Velisa plays,
+// then the Misc menu's options.
+constexpr int kHelpOrder[] = {141, 142, 204, 205, 206, 242, 261, 280, 143};
 // The thanks texts in the order they are read, and the one followed by a
 // single line break rather than two.
 constexpr int kThanksOrder[] = {144, 145, 146, 152, 147, 148, 149, 150, 151};

@@ -12,6 +12,7 @@
 #include "persona/match_lines.h"
 #include "persona/resource_names.h"
 #include "persona/self_check.h"
+#include "persona/skill_names.h"
 #include "persona/string_table.h"
 #include "players/ole_date.h"
 #include "players/settings_file.h"
@@ -155,6 +156,8 @@ void MainWindow::CreateActions() {
   toggle(MLev2_, "MLev2", [this] { ChooseLuckLevel(2); });
   toggle(MLev3_, "MLev3", [this] { ChooseLuckLevel(3); });
   toggle(MLev4_, "MLev4", [this] { ChooseLuckLevel(4); });
+  toggle(SkillUsual_, "SkillUsual", [this] { ChooseSkill(Skill::Usual); });
+  toggle(SkillInForm_, "SkillInForm", [this] { ChooseSkill(Skill::InForm); });
 
   toggle(BSke_, "BSke", &MainWindow::ToggleThinkBar);
   toggle(Znou_, "Znou", [this] { ToggleDisplay(settings_.DiceNumbers, Znou_); });
@@ -195,6 +198,7 @@ void MainWindow::CreateActions() {
   LastPlayMarks_->setChecked(true);
   WhereItCanGo_->setChecked(true);
   ShowVariantChecks();
+  ShowSkillChecks();
 }
 
 void MainWindow::CreateMenus() {
@@ -229,6 +233,8 @@ void MainWindow::CreateMenus() {
 
   MLevel_ = named(menuBar()->addMenu(QString()), "MLevel");
   MLevel_->addActions({MLev1_, MLev2_, MLev3_, MLev4_});
+  MLevel_->addSeparator();
+  MLevel_->addActions({SkillUsual_, SkillInForm_});
 
   Diafora_ = named(menuBar()->addMenu(QString()), "Diafora");
   Diafora_->addActions(
@@ -295,6 +301,7 @@ QAction* MainWindow::FindAction(const QString& name) const { return findChild<QA
 void MainWindow::Load() {
   setFixedSize(Px(kWindowWidth), Px(kWindowHeight));
   game_.StartUp();  // seeds chance, draws the chatter rate, warms up the generator
+  game_.TakeForm(LoadFormNetworks(ResFolder()));
   FirstActivate = true;
   BK_->hide();
   BK_->Back()->setChecked(false);
@@ -317,6 +324,7 @@ void MainWindow::Load() {
   settings_.WhereItCanGo = true;
   settings_.ForcedPlays = false;
   settings_.ChosenVariant = Variant::Portes;
+  settings_.ChosenSkill = Skill::Usual;
   settings_.SoundOn = 1;
   settings_.PlayerFile = kDefaultPlayerFile;
   game_.ShowPlayerName(PlayerLogName(settings_));
@@ -368,6 +376,9 @@ void MainWindow::Activate() {
     game_.ShowPlayerName(PlayerLogName(settings_));
     DrawBoard();
     Greet();
+    // A skill in form whose weights do not load falls back, and says so.
+    game_.ChooseSkill(settings_.ChosenSkill);
+    ShowSkillChecks();
     MaybeShowDonationNotice();
     Play([this] { game_.OfferSavedMatch(); });
   }
@@ -526,6 +537,8 @@ void MainWindow::RetitleMainWindow() {
       {MLev2_, 70},
       {MLev3_, 71},
       {MLev4_, 72},
+      {SkillUsual_, SkillNameOffset(Skill::Usual)},
+      {SkillInForm_, SkillNameOffset(Skill::InForm)},
       {Diafora_->menuAction(), 81},
       {BSke_, 73},
       {Znou_, 74},
@@ -629,6 +642,16 @@ void MainWindow::ChooseVariant(Variant variant) {
   settings_.ChosenVariant = variant;
   ShowVariantChecks();
   ShowWindowTitle();
+}
+
+void MainWindow::ChooseSkill(Skill skill) {
+  Play([this, skill] { game_.ChooseSkill(skill); });
+  ShowSkillChecks();
+}
+
+void MainWindow::ShowSkillChecks() {
+  SkillUsual_->setChecked(settings_.ChosenSkill == Skill::Usual);
+  SkillInForm_->setChecked(settings_.ChosenSkill == Skill::InForm);
 }
 
 void MainWindow::ShowVariantChecks() {

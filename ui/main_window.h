@@ -106,6 +106,8 @@ class MainWindow : public QMainWindow {
   // The game the next New Game sets up; a running game goes on as it is.
   void ChooseVariant(Variant variant);
   void ShowVariantChecks();
+  void ChooseSkill(Skill skill);
+  void ShowSkillChecks();
   void ChooseVoiceMode(int mode);
   void ToggleSound();
   void ToggleThinkBar();
@@ -163,6 +165,7 @@ class MainWindow : public QMainWindow {
   QAction *Trap1_, *Trap2_, *Trap3_;
   QAction *Ca1_, *Ca2_, *Ca3_, *Ca4_, *Ca5_;
   QAction *MLev1_, *MLev2_, *MLev3_, *MLev4_;
+  QAction *SkillUsual_, *SkillInForm_;
   QAction *BSke_, *Znou_, *PointNumbers_, *BarMark_, *LastPlayMarks_, *WhereItCanGo_, *ForcedPlays_;
   QAction *Akin_, *Mazefta_, *Command2_, *Hint_;
   QAction *HelpWho_, *HelpPlay_, *LangUser_;

@@ -10,6 +10,7 @@
 
 #include "persona/fixed_texts.h"
 #include "persona/match_lines.h"
+#include "persona/skill_names.h"
 #include "ui/system_date_time.h"
 
 namespace tavli {
@@ -158,9 +159,11 @@ void StatisticsDialog::LoadCaptions() {
   ByGame_->setTitle(Caption(base, kByGameFrame));
   WonHead_->setText(Caption(base, kWinsRow));
   LostHead_->setText(Caption(base, kLossesHead));
-  for (int i = 0; i < kByGameRows - 1; ++i)
+  for (int i = 0; i < kSkillRows; ++i)
     ByGameCaption_[i]->setText(Caption(base, GameNameOffset(static_cast<Variant>(i))));
-  ByGameCaption_[kByGameRows - 1]->setText(Caption(base, kMatchesRow));
+  for (int i = kSkillRows; i < kMatchesRows; ++i)
+    ByGameCaption_[i]->setText(Caption(base, SkillNameOffset(static_cast<Skill>(i - kSkillRows))));
+  ByGameCaption_[kMatchesRows]->setText(Caption(base, kMatchesRow));
 }
 
 void StatisticsDialog::ShowLabels() {
@@ -180,9 +183,10 @@ void StatisticsDialog::ShowLabels() {
   }
   for (int i = 0; i < kByGameRows; ++i) {
     const auto& byGame = labels_.ByGame;
-    const WonLost* row = !byGame               ? nullptr
-                         : i < kByGameRows - 1 ? &byGame->byGame[i]
-                                               : &byGame->matches;
+    const WonLost* row = !byGame            ? nullptr
+                         : i < kSkillRows   ? &byGame->byGame[i]
+                         : i < kMatchesRows ? &byGame->bySkill[i - kSkillRows]
+                                            : &byGame->matches;
     Won_[i]->setText(row ? QString::number(row->won) : Fixed(kStatsEmptyValue));
     Lost_[i]->setText(row ? QString::number(row->lost) : Fixed(kStatsEmptyValue));
   }

@@ -1,7 +1,8 @@
 // Infos, the statistics window: the sums of the current player's log (wins,
 // double wins, points, shares of the pips and doubles thrown), the last game,
-// and the player's wins and losses in each game and in matches. Filled by Compute; a window kept
-// loaded keeps what an earlier run wrote into the labels a later run does not reach.
+// and the player's wins and losses in each game, at each of her skills and in
+// matches. Filled by Compute; a window kept loaded keeps what an earlier run
+// wrote into the labels a later run does not reach.
 #pragma once
 
 #include <QDialog>
@@ -46,8 +47,11 @@ class StatisticsDialog : public QDialog {
   QGroupBox* GameAre_;
   QGroupBox* Frame1_;
   QGroupBox* ByGame_;
-  // Rows Πόρτες, Πλακωτό, Φεύγα (in the order of Variant) and the matches.
-  static constexpr int kByGameRows = 4;
+  // Rows Πόρτες, Πλακωτό, Φεύγα (in the order of Variant), her two skills (in
+  // the order of Skill) and the matches.
+  static constexpr int kSkillRows = 3;
+  static constexpr int kMatchesRows = 5;
+  static constexpr int kByGameRows = 6;
   std::array<QLabel*, kByGameRows> ByGameCaption_{};
   std::array<QLabel*, kByGameRows> Won_{};
   std::array<QLabel*, kByGameRows> Lost_{};

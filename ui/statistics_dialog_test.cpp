@@ -71,6 +71,23 @@ TEST_F(StatisticsTest, OneGameLogWonByThePlayer) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
+// The rows of her skills, in the window's language, count each game's wins
+// and losses by the skill its record names.
+TEST_F(StatisticsTest, WinsAreShownByHerSkill) {
+  settings.LangBase = kEnglishBase;
+  GameRecord inForm = LoggedGame(2, 1, 50, 90);
+  inForm.Doubles[kSkillElement] = 1;
+  AddGames(folder.path(), "Tavli.usr", LoggedGame(1, 1, 50, 90), 2);
+  AddGames(folder.path(), "Tavli.usr", inForm, 3);
+  Load().Compute(StatisticsMode::Normal);
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(3)"), "Velisa As Always");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(4)"), "Velisa In Form");
+  EXPECT_EQ(LabelText(*dialog, "Won(3)"), "2");
+  EXPECT_EQ(LabelText(*dialog, "Lost(3)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "Won(4)"), "0");
+  EXPECT_EQ(LabelText(*dialog, "Lost(4)"), "3");
+}
+
 TEST_F(StatisticsTest, DoubleGameWonByTheComputerCountsTwoPoints) {
   AddGames(folder.path(), "Tavli.usr", LoggedGame(2, 2, 50, 90));
   Load().Compute(StatisticsMode::Normal);
@@ -137,7 +154,7 @@ TEST_F(StatisticsTest, WinsAndLossesByGameAndMatchSkipDamagedRecords) {
   settings.LangBase = kEnglishBase;
   Load();
   EXPECT_EQ(LabelText(*dialog, "Won(0)"), "-");
-  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(3)"), "Matches");
+  EXPECT_EQ(LabelText(*dialog, "ByGameCaption(5)"), "Matches");
   EXPECT_EQ(LabelText(*dialog, "LostHead"), "Losses");
   EXPECT_EQ(Control<QGroupBox>(*dialog, "ByGame").title().toStdString(), "By game and match");
 
@@ -156,8 +173,8 @@ TEST_F(StatisticsTest, WinsAndLossesByGameAndMatchSkipDamagedRecords) {
 
   EXPECT_EQ(Load().Compute(StatisticsMode::Normal), 2);
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"0", "0"}, {"1", "0"}, {"0", "1"}, {"0", "1"}};
-  for (int i = 0; i < 4; ++i) {
+      {"0", "0"}, {"1", "0"}, {"0", "1"}, {"1", "1"}, {"0", "0"}, {"0", "1"}};
+  for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(LabelText(*dialog, QString("Won(%1)").arg(i)), rows[i].first) << i;
     EXPECT_EQ(LabelText(*dialog, QString("Lost(%1)").arg(i)), rows[i].second) << i;
   }
