@@ -45,7 +45,9 @@ class Judge {
   // Her evaluations for her play in form; until they are given, or for a
   // game they lack, she plays as usual at either skill.
   void UseForm(std::shared_ptr<const FormNetworks> networks) { form_ = std::move(networks); }
-  bool HasForm(Variant variant) const { return form_ && form_->Of(variant); }
+  bool HasForm(Variant variant) const { return FormOf(variant) != nullptr; }
+  // Her evaluation of the game, nullptr when she has none.
+  const FormNetwork* FormOf(Variant variant) const { return form_ ? form_->Of(variant) : nullptr; }
 
   // Her play of side's throw (state's Die1 and Die2, ThrowKind set) in the
   // state's game, at the style's skill. Her usual Πόρτες judgement plays for

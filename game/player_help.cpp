@@ -63,9 +63,9 @@ void Game::PutBack() {
   DrawBoard();
 }
 
-// The hint is for the whole throw, so it is asked before the first step.
-// She counts every hint given, and says so; the board shows the play until
-// the player's next click on it.
+// The hint is for the whole throw, or, once steps of it are made, for the
+// rest of it. She counts every hint given, and says so; the board shows the
+// play until the player's next click on it.
 void Game::Hint() {
   if (state_.GamePhase != kInPlay) {
     persona_.Say(101);  // choose the game first
@@ -75,13 +75,21 @@ void Game::Hint() {
     persona_.Say(kThrowBeforeAHint);
     return;
   }
-  if (TurnSoFar().count > 0) {
-    persona_.Say(kHintBeforeTheFirstStep);
-    return;
-  }
   // Her best judgement at hand, whatever skill she plays at herself.
   const Skill best = judge_.HasForm(state_.GameVariant) ? Skill::InForm : Skill::Usual;
-  view_.hint = HintOf(state_, judge_, rng_, {RandomStyle, persona_.ChatterRate(), best}, *plays_);
+  const PlayingStyle style{RandomStyle, persona_.ChatterRate(), best};
+  const PlayerTurn& turn = TurnSoFar();
+  if (turn.count == 0) {
+    view_.hint = HintOf(state_, judge_, rng_, style, *plays_);
+  } else {
+    view_.hint = HintOfTheRest(turn, state_, judge_, rng_, style, *plays_);
+    // Her usual judgement weighs whole throws: past a step that leaves her
+    // own choice behind, she has no word on the rest.
+    if (view_.hint.count == 0) {
+      persona_.Say(kHintBeforeTheFirstStep);
+      return;
+    }
+  }
   DrawBoard();
   screen_.Refresh();
   const int remark = HintRemark(persona_, ++hints_);

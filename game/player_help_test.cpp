@@ -174,8 +174,8 @@ TEST_F(PlayerHelp, TheHintIsALegalPlayAndPlaysNothing) {
   }
 }
 
-// A hint is for a whole throw: none before it, none once a step is played.
-// She counts the hints of a game, and a new game starts the count afresh.
+// None before the throw. She counts the hints of a game, and a new game
+// starts the count afresh.
 TEST_F(PlayerHelp, SheCountsTheHintsOfAGame) {
   SetUp("p 1:15; c 24:15; dice 0-0; variant plakoto");
   game.Hint();
@@ -187,10 +187,6 @@ TEST_F(PlayerHelp, SheCountsTheHintsOfAGame) {
     EXPECT_TRUE(screen.messageLine.starts_with(English(254 + std::min(hint, 4))));
     EXPECT_EQ(screen.sounds.back(), "2000hint_" + std::to_string(std::min(hint, 4)) + ".wav");
   }
-  EXPECT_EQ(game.Hints(), 5);
-  Do({1, 7});
-  game.Hint();
-  EXPECT_EQ(screen.messageLine, English(251));
   EXPECT_EQ(game.Hints(), 5);
   screen.answers.push_back(Answer::Yes);  // gives the game up
   game.NewGame();
@@ -229,11 +225,69 @@ TEST_F(PlayerHelp, AHintChangesNothingToCome) {
       }
       positions.push_back(ToText(game.State()));
     }
-    if (withHints) EXPECT_GT(game.Hints(), 10);
+    if (withHints) {
+      EXPECT_GT(game.Hints(), 10);
+    }
     std::filesystem::remove_all(folder);
     return positions;
   };
   EXPECT_EQ(play(true), play(false));
+}
+
+// Once steps of the throw are made, the hint is the rest of a play: in form
+// the best she sees of those the steps so far can still become, always
+// finishing a legal play, and it changes nothing but her count.
+TEST_F(PlayerHelp, MidTurnTheHintInFormFinishesALegalPlay) {
+  ASSERT_TRUE(CommittedForm().networks) << CommittedForm().refusal;
+  game.TakeForm(CommittedForm());
+  const char* const positions[] = {"p 1:2 12:5 17:3 19:5; c 24:2 13:5 8:3 6:5; dice 6-5",
+                                   "p 1:13 12:1 19:1; c 24:13 18:1 4:1; dice 4-4; variant plakoto",
+                                   "p 1:14 9:1; c 13:14 20:1; dice 6-3; variant fevga",
+                                   "p 12:5 17:3 19:5 1:1; c 24:2 13:5 8:3 6:5; bar 1 0; dice 6-5"};
+  for (const char* position : positions) {
+    SCOPED_TRACE(position);
+    SetUp(position);
+    const GameState start = State();
+    PlayList plays;
+    GenerateLegalPlays(start, Side::Player, start.Die1, start.Die2, plays);
+    ASSERT_GT(plays[0].stepCount, 1);
+    const tavli::Step first = plays[0].steps[0];
+    Do({first.from == kFromTheBar ? kTray : first.from, first.to});
+    ASSERT_EQ(Clicks().turn.count, 1);
+    const GameState now = State();
+    const int hints = game.Hints();
+    game.Hint();
+    EXPECT_EQ(State(), now);
+    EXPECT_EQ(game.Hints(), hints + 1);
+    const HintMarks& hint = game.View().hint;
+    ASSERT_GT(hint.count, 0);
+    std::vector<tavli::Step> whole{first};
+    whole.insert(whole.end(), hint.Steps().begin(), hint.Steps().end());
+    const PrefixVerdict verdict =
+        CheckPlayPrefix(start, Side::Player, start.Die1, start.Die2, whole, plays);
+    EXPECT_TRUE(verdict.legal && verdict.complete);
+    EXPECT_NE(screen.messageLine.find(English(249)), std::string::npos) << screen.messageLine;
+  }
+}
+
+// Her usual judgement weighs whole throws only: past a step of the only
+// legal play the hint is the rest of it; past a step that leaves her choice
+// behind (bearing both checkers off), she has no word on the rest.
+TEST_F(PlayerHelp, MidTurnTheUsualHintIsTheRestOfHerChoiceOrNothing) {
+  // Either order bears both off: one play.
+  SetUp("p 20:1 23:1; c 6:15; off 13 0; dice 6-5");
+  Do({20, kTray});
+  game.Hint();
+  const HintMarks& hint = game.View().hint;
+  ASSERT_EQ(hint.count, 1);
+  EXPECT_EQ(hint.steps[0], (tavli::Step{23, kOffTheBoard}));
+  EXPECT_EQ(game.Hints(), 1);
+
+  SetUp("p 23:1 24:1; c 6:15; off 13 0; dice 2-1");
+  Do({23, 24});
+  game.Hint();
+  EXPECT_EQ(screen.messageLine, English(251));
+  EXPECT_EQ(game.Hints(), 1);
 }
 
 // With the option on, a throw that leaves one legal play is played for the
