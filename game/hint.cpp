@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/apply_play.h"
@@ -36,11 +37,20 @@ bool SamePlace(const GameState& a, const GameState& b) {
   return FormPositionOf(a, Side::Player) == FormPositionOf(b, Side::Player);
 }
 
+struct PlaceOrder {
+  bool operator()(const FormPosition& a, const FormPosition& b) const {
+    return std::tie(a.checkers, a.pinned) < std::tie(b.checkers, b.pinned);
+  }
+};
+
 // Every way, one for each position, the turn's steps so far and then steps
-// from `at` make a whole legal play. rest holds the steps from now to `at`.
+// from `at` make a whole legal play. rest holds the steps from now to `at`;
+// seen, the positions on the way already searched from (the dice left are
+// the same wherever the same steps' worth of doubles lead).
 void FindRests(const PlayerTurn& turn, const GameState& at, Rest& rest, std::vector<Rest>& found,
-               PlayList& scratch) {
+               std::set<FormPosition, PlaceOrder>& seen, PlayList& scratch) {
   if (turn.count + rest.count >= static_cast<int>(turn.steps.size())) return;
+  if (!seen.insert(FormPositionOf(at, Side::Player)).second) return;
   const std::set<int> dice(turn.left.values.begin(), turn.left.values.begin() + turn.left.count);
   std::vector<int> sources;
   if (at.PlayerBar > 0) sources.push_back(kFromTheBar);
@@ -57,7 +67,7 @@ void FindRests(const PlayerTurn& turn, const GameState& at, Rest& rest, std::vec
         GameState next = at;
         ApplyStep(next, Side::Player, step);
         if (!verdict.complete) {
-          FindRests(turn, next, rest, found, scratch);
+          FindRests(turn, next, rest, found, seen, scratch);
         } else if (std::none_of(found.begin(), found.end(),
                                 [&](const Rest& r) { return SamePlace(r.end, next); })) {
           found.push_back(rest);
@@ -85,7 +95,8 @@ HintMarks HintOfTheRest(const PlayerTurn& turn, const GameState& now, Judge& jud
                         const PlayingStyle& style, PlayList& scratch) {
   std::vector<Rest> rests;
   Rest rest;
-  FindRests(turn, now, rest, rests, scratch);
+  std::set<FormPosition, PlaceOrder> seen;
+  FindRests(turn, now, rest, rests, seen, scratch);
   const FormNetwork* network =
       style.skill == Skill::InForm ? judge.FormOf(now.GameVariant) : nullptr;
   const Rest* chosen = nullptr;
