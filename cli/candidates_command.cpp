@@ -98,20 +98,19 @@ void PrintAppraisedPlays(const GameState& state, const FormNetwork& network) {
 
 int RunCandidatesCommand(const Arguments& given) {
   Arguments args = given;
-  const auto variant = TakeVariantOption(args);
-  const auto skill = TakeSkillOption(args);
-  const auto weights = TakeOption(args, "--weights");
-  if (!variant || !skill || (weights && *skill != Skill::InForm)) return Usage(kUsage);
+  const auto judgement = TakeJudgementOptions(args);
+  if (!judgement) return Usage(kUsage);
+  const auto& [variant, skill, weights] = *judgement;
   const bool randomStyle = args.size() == 4 && args[3] == "--random-style" &&
-                           *variant == Variant::Portes && *skill == Skill::Usual;
+                           variant == Variant::Portes && skill == Skill::Usual;
   if (args.size() != 3 && !randomStyle) return Usage(kUsage);
-  const auto state = ParseComputerThrow(args[0], args[1], args[2], *variant);
+  const auto state = ParseComputerThrow(args[0], args[1], args[2], variant);
   if (!state) return Usage(kUsage);
-  if (*skill == Skill::InForm) {
-    const auto form = FormForCommand(*variant, weights);
+  if (skill == Skill::InForm) {
+    const auto form = FormForCommand(variant, weights);
     if (!form) return 1;
-    PrintAppraisedPlays(*state, *form->Of(*variant));
-  } else if (*variant == Variant::Portes) {
+    PrintAppraisedPlays(*state, *form->Of(variant));
+  } else if (variant == Variant::Portes) {
     PrintPortesCandidates(*state, randomStyle ? -1 : 0);
   } else {
     PrintScoredPlays(*state);

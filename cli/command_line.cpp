@@ -85,4 +85,12 @@ std::optional<Skill> TakeSkillOption(Arguments& args) {
   return name ? SkillFromName(*name) : Skill::Usual;
 }
 
+std::optional<JudgementOptions> TakeJudgementOptions(Arguments& args) {
+  const auto variant = TakeVariantOption(args);
+  const auto skill = TakeSkillOption(args);
+  auto weights = TakeOption(args, "--weights");
+  if (!variant || !skill || (weights && *skill != Skill::InForm)) return std::nullopt;
+  return JudgementOptions{*variant, *skill, std::move(weights)};
+}
+
 }  // namespace tavli

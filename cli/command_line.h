@@ -48,4 +48,17 @@ std::optional<Variant> TakeVariantOption(Arguments& args);
 // nothing when NAME is not usual or form.
 std::optional<Skill> TakeSkillOption(Arguments& args);
 
+// The game and her judgement a command of one throw plays: --variant, --skill
+// and --weights FILE (another weights file of the game, for her skill in
+// form only).
+struct JudgementOptions {
+  Variant variant = Variant::Portes;
+  Skill skill = Skill::Usual;
+  std::optional<std::string> weights;
+};
+
+// Takes those three out of args; nothing when one is bad or --weights comes
+// without her skill in form.
+std::optional<JudgementOptions> TakeJudgementOptions(Arguments& args);
+
 }  // namespace tavli

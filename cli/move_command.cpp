@@ -20,26 +20,25 @@ const std::string kUsage = SynopsisOf("move");
 
 int RunMoveCommand(const Arguments& given) {
   Arguments args = given;
-  const auto variant = TakeVariantOption(args);
-  const auto skill = TakeSkillOption(args);
-  const auto weights = TakeOption(args, "--weights");
-  if (!variant || !skill || (weights && *skill != Skill::InForm)) return Usage(kUsage);
+  const auto judgement = TakeJudgementOptions(args);
+  if (!judgement) return Usage(kUsage);
+  const auto& [variant, skill, weights] = *judgement;
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--seed")) return Usage(kUsage);
-  const auto state = ParseComputerThrow(args[0], args[1], args[2], *variant);
+  const auto state = ParseComputerThrow(args[0], args[1], args[2], variant);
   const auto seed =
       args.size() == 5 ? ParseNumber(args[4], 0, INT64_MAX) : std::optional<std::int64_t>(0);
   if (!state || !seed) return Usage(kUsage);
 
   Judge judge;
-  if (!ReadyForSkill(judge, *skill, *variant, weights)) return 1;
+  if (!ReadyForSkill(judge, skill, variant, weights)) return 1;
   Random rng;
   if (args.size() == 5)
     rng.Seed(static_cast<std::uint64_t>(*seed));
   else
     rng.SeedFromClock(std::chrono::system_clock::now());
   std::string report;
-  const Decision decision = judge.Decide(*state, Side::Computer, rng, {.skill = *skill}, &report);
-  if (*skill == Skill::InForm)
+  const Decision decision = judge.Decide(*state, Side::Computer, rng, {.skill = skill}, &report);
+  if (skill == Skill::InForm)
     report = FormReportText(decision.ranking, state->Die1, state->Die2, kEnglishBase);
   const GameResult result = GameResultOf(decision.after);
 
