@@ -115,6 +115,15 @@ TEST_F(BoardHelpTest, TheMarkedPlacesAreTheStepsTheClicksTake) {
   }
 }
 
+// The player's checkers, on the points, the bar and the tray: what a step
+// of theirs changes, and her reply to a step that ends the turn does not.
+std::string PlayersCheckers(const GameState& state) {
+  std::string text = std::to_string(state.PlayerBar) + " " + std::to_string(state.PlayerOff);
+  for (int point = 1; point <= kPoints; ++point)
+    text += " " + std::to_string(CheckersOn(state, point, kPlayerChecker));
+  return text;
+}
+
 // A checker dragged to a place makes the step the two clicks make; let go
 // anywhere else, it goes back and its marks with it.
 TEST_F(BoardHelpTest, DragAndDropIsTheTwoClicks) {
@@ -136,13 +145,13 @@ TEST_F(BoardHelpTest, DragAndDropIsTheTwoClicks) {
     game.FixComingThrow(2, 1);  // hers, if the step ends the turn
     Press(c.from);
     Press(c.to);
-    const std::string clicked = ToText(State());
-    ASSERT_NE(clicked, ToText(*FromText(c.position)));
+    const std::string clicked = PlayersCheckers(State());
+    ASSERT_NE(clicked, PlayersCheckers(*FromText(c.position)));
 
     PlayerToMove(c.position);
     game.FixComingThrow(2, 1);
     Drag(ImageOf(c.from), Table().ImageCentre(ImageOf(c.to)));
-    EXPECT_EQ(ToText(State()), clicked);
+    EXPECT_EQ(PlayersCheckers(State()), clicked);
     EXPECT_FALSE(Table().Dragging());
 
     // Her tray, the table's corner, and back where it came from.
